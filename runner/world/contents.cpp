@@ -57,6 +57,8 @@ std::string whatisinon(Adventure& adv, int ob, ContentsPart part, bool first) {
 
     if (part != ContentsPart::kOn && target.container && target.open_state != 5 && obhere(adv, ob)) {
         std::vector<int> in = objects_at(adv, ob, loc::kInside);
+        // What the sentence shows, the player has seen (else it would read "that").
+        for (int o : in) adv.objects[static_cast<size_t>(o)].seen = 1;
         if (!in.empty()) {
             const Object& item = adv.objects[static_cast<size_t>(in[0])];
             if (!surface_text && in.size() == 1) {
