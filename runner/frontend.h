@@ -71,6 +71,10 @@ public:
     virtual void set_caption(const std::string& /*text*/) {}
     virtual void set_status(int /*panel*/, const std::string& /*text*/) {}
 
+    // The automatic "[More]" pause counts the lines shown after this point
+    // (called after the start of play and after every typed line).
+    virtual void mark_pause_point() {}
+
     // ---- questions ------------------------------------------------------
     virtual Answer message_box(const Notice& notice, Buttons buttons) = 0;
     // nullopt when the player closed the window or the input ended.

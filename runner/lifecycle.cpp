@@ -143,6 +143,7 @@ void afteroa(Engine& engine) {
         return;
     }
     tstart(engine, adv.intro_text);
+    engine.front.mark_pause_point();
 
     if (!isdark(adv, adv.player.room)) {
         for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob)

@@ -51,6 +51,7 @@ void evaluate(Engine& engine) {
     const Adventure& adv = engine.adv;
     if (engine.game.playing && adv.valid_room(adv.player.room))
         engine.front.set_status(1, " " + strip_tags(adv.room(adv.player.room).short_desc));
+    engine.front.mark_pause_point();
 }
 
 }  // namespace vortan::runner
