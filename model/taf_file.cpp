@@ -65,6 +65,12 @@ std::string pad8(const std::string& text) {
     return padded;
 }
 
+// A master password of blanks would open every adventure with an empty
+// answer, so it counts as none.
+bool has_master(const std::string& master) {
+    return master.find_first_not_of(' ') != std::string::npos;
+}
+
 std::string two_decimals(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);
@@ -120,7 +126,7 @@ EditLoad open_for_editing_from_bytes(const std::string& name, const std::string&
             if (!answer) return refused(EditLoadStatus::kCancelled, std::nullopt);
             const std::string typed = utf8_to_cp1252(*answer);
             const bool right = fold_password(typed) == signature ||
-                               (!master_password.empty() &&
+                               (has_master(master_password) &&
                                 pad8(typed) == pad8(utf8_to_cp1252(master_password)));
             // A wrong password never opens a protected adventure, whatever
             // its version.
