@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "map/map_grid.h"
 #include "map/map_layout.h"
 #include "model/adventure.h"
 
@@ -86,6 +87,31 @@ inline int placed_count(const MapLayout& layout) {
     int n = 0;
     for (const MapCell& c : layout.cells) n += c.placed ? 1 : 0;
     return n;
+}
+
+// After tidy_up no row of the bounds is left with nothing but empty cells
+// and vertical lines, and no column with nothing but empty cells and
+// horizontal lines.
+inline void expect_tidy(const Adventure& adv, const MapLayout& layout) {
+    MapGrid grid(adv);
+    for (int r = 1; r <= adv.room_count(); ++r)
+        if (layout.placed(r)) grid.place(r, layout.cell(r).x, layout.cell(r).y);
+    for (int y = layout.min_y; y <= layout.max_y; ++y) {
+        bool kept = false;
+        for (int x = layout.min_x; x <= layout.max_x && !kept; ++x) {
+            int m = grid.check_grid(x, y);
+            kept = m > 0 || m == kCellHorizontalLine;
+        }
+        EXPECT_TRUE(kept) << "row " << y << " could be removed";
+    }
+    for (int x = layout.min_x; x <= layout.max_x; ++x) {
+        bool kept = false;
+        for (int y = layout.min_y; y <= layout.max_y && !kept; ++y) {
+            int m = grid.check_grid(x, y);
+            kept = m > 0 || m == kCellVerticalLine;
+        }
+        EXPECT_TRUE(kept) << "column " << x << " could be removed";
+    }
 }
 
 }  // namespace vortan::test
