@@ -108,6 +108,7 @@ TEST(MapLayoutLarge, TangledExitsFromEveryStart) {
             SCOPED_TRACE("seed " + std::to_string(seed));
             expect_reachable_placed(adv, layout, start, scope);
             expect_distinct_cells(adv, layout);
+            expect_tidy(adv, layout);
             EXPECT_LE(layout.shift_count, kMapMaxShifts);
             EXPECT_LE(layout.steps, work_bound(adv));
             if (count == 2000)
