@@ -205,8 +205,13 @@ TEST(MapLayoutShapes, RoomsPushedOntoEachOtherAreSeparated) {
     RoomsBuilder b(3);
     b.one_way(1, kNorth, 2).link(2, kEast, 3).one_way(1, kEast, 3);
     MapLayout layout = layout_map(b.adv, 1, MapScope::kAllRooms);
-    EXPECT_EQ(placed_count(layout), 3);
-    EXPECT_GE(layout.relocated, 1);
+    EXPECT_EQ(layout.shift_count, 1);
+    EXPECT_EQ(layout.relocated, 1);
+    // 2 left 1's cell for the free cell above it: still north of 1.
+    EXPECT_EQ(rel(layout, 2), Cell(0, 0));
+    EXPECT_EQ(rel(layout, 1), Cell(0, 1));
+    EXPECT_EQ(rel(layout, 3), Cell(1, 1));
+    EXPECT_FALSE(layout.too_complex());
     expect_distinct_cells(b.adv, layout);
 }
 
