@@ -168,13 +168,15 @@ TEST(MapLayoutEdges, HiddenRoomsAreNotPlacedAndMoveNothing) {
     EXPECT_EQ(rel(layout, 1), Cell(0, 0));
     EXPECT_EQ(rel(layout, 3), Cell(2, 0));
 
-    // A hidden room whose cell would be taken shifts nobody either.
-    RoomsBuilder c(4);
-    c.link(1, kNorth, 2).link(2, kEast, 3).one_way(1, kEast, 4).hidden(4);
-    c.link(1, kSouth, 4);  // 4 is hidden: the south side stays as it is
+    // The blocked-north case, but the room north of 4 is hidden: nothing
+    // needs the cell, so 4 stays where it is.
+    RoomsBuilder c(5);
+    c.link(1, kNorth, 2).link(2, kEast, 3).one_way(1, kEast, 4).link(4, kNorth, 5).hidden(5);
     MapLayout hidden = layout_map(c.adv, 1, MapScope::kAllRooms);
     EXPECT_EQ(hidden.shift_count, 0);
-    EXPECT_FALSE(hidden.placed(4));
+    EXPECT_FALSE(hidden.placed(5));
+    EXPECT_EQ(hidden.cell(4).x, 501);
+    EXPECT_EQ(hidden.cell(4).y, 500);
 }
 
 TEST(MapLayoutEdges, ExitsToRoomGroupsAndToItselfAreIgnored) {
