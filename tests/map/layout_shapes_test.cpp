@@ -181,7 +181,9 @@ TEST(MapLayoutShapes, MoreThanAThousandShiftsStopTheLayout) {
 TEST(MapLayoutShapes, ShiftOffTheGridFailsButPlacesEveryRoom) {
     const int length = 600;
     const int north_first = 3, south_first = north_first + length, last = south_first + length;
-    RoomsBuilder b(last);
+    const int beyond = last + 1;  // north of the room that needed the space
+    RoomsBuilder b(beyond);
+    b.link(last, kNorth, beyond);
     b.link(1, kNorth, 2).link(2, kEast, north_first).link(1, kEast, south_first);
     for (int i = 0; i + 1 < length; ++i) {
         b.link(north_first + i, kEast, north_first + i + 1);
@@ -191,9 +193,12 @@ TEST(MapLayoutShapes, ShiftOffTheGridFailsButPlacesEveryRoom) {
     MapLayout layout = layout_map(b.adv, 1, MapScope::kAllRooms);
     EXPECT_EQ(layout.failure, MapFailure::kOffGrid);
     EXPECT_EQ(layout.shift_count, 0);
-    EXPECT_EQ(placed_count(layout), last);
+    EXPECT_EQ(placed_count(layout), beyond);
     EXPECT_EQ(layout.relocated, 1);
     EXPECT_EQ(layout.cell(last - 1).x, 500 + length);
+    // The rooms beyond it are laid out around its new cell.
+    EXPECT_EQ(layout.cell(beyond).x, layout.cell(last).x);
+    EXPECT_EQ(layout.cell(beyond).y, layout.cell(last).y - 1);
     expect_distinct_cells(b.adv, layout);
 }
 
