@@ -1,0 +1,47 @@
+#include "test_application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vortan::uninstall::testing {
+namespace {
+
+class TemporaryHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        home_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(home_->isValid());
+        qputenv("HOME", home_->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home_->filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", home_->filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString runtime = home_->filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kTemporaryHome =
+    ::testing::AddGlobalTestEnvironment(new TemporaryHome);
+
+}  // namespace
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "uninstall_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+}  // namespace vortan::uninstall::testing
