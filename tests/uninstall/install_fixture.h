@@ -5,6 +5,7 @@
 
 #include "uninstall/tool_runner.h"
 #include "uninstall/uninstall_paths.h"
+#include "uninstall/uninstaller.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -14,9 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace vortan::uninstall {
+inline void PrintTo(Choice choice, std::ostream* out) {
+    *out << (choice == Choice::Generator ? "Generator" : choice == Choice::Runner ? "Runner" : "Both");
+}
+}  // namespace vortan::uninstall
 
 namespace vortan::uninstall::testing {
 
