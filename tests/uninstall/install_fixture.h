@@ -37,6 +37,7 @@ struct Snapshot {
 };
 
 std::string describe(const std::set<std::string>& items);
+inline bool entry_exists_in(const Snapshot& shot, const std::string& entry) { return shot.entries.count(entry) > 0; }
 
 class InstallFixture : public ::testing::Test {
 protected:
