@@ -12,6 +12,10 @@
 namespace vortan::uninstall::testing {
 namespace {
 
+// Made on first use and ended with the test run, before the process exits
+// (Qt's own globals are gone by the time static objects are destroyed).
+std::unique_ptr<QApplication> the_application;
+
 class TemporaryHome : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -27,6 +31,11 @@ public:
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
+    void TearDown() override {
+        the_application.reset();
+        home_.reset();
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> home_;
 };
@@ -40,8 +49,8 @@ QApplication& application() {
     static int argc = 1;
     static char name[] = "uninstall_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    if (!the_application) the_application = std::make_unique<QApplication>(argc, argv);
+    return *the_application;
 }
 
 }  // namespace vortan::uninstall::testing
