@@ -25,6 +25,9 @@ inline constexpr std::array<const char*, 3> kRunnerFiles = {
     "taleplay", "taleplay.cnt", "taleplay.hlp"};
 inline constexpr std::array<const char*, 3> kSharedFiles = {
     "vortan.txt", "release.txt", "uninstall"};
+// A folder that holds none of these is not (or no longer) the programs'
+// folder, whatever "Location" says.
+inline constexpr std::array<const char*, 3> kProgramFiles = {"taleforge", "taleplay", "uninstall"};
 
 // Freedesktop file types. One MIME package per file kind, in
 // $XDG_DATA_HOME/mime/packages, so that each program's kinds can be

@@ -40,6 +40,7 @@ Uninstaller::Uninstaller(UninstallPaths paths, ToolRunner tools)
     : paths_(std::move(paths)), tools_(std::move(tools)) {}
 
 void Uninstaller::uninstall(Choice choice, const Options& options) {
+    program_folder_ = options.program_files ? find_program_folder() : QString();
     if (choice != Choice::Runner) remove_generator(options);
     if (choice != Choice::Generator) remove_runner(options);
     if (choice == Choice::Both) remove_shared(options);
@@ -94,8 +95,7 @@ void Uninstaller::refresh_desktop_caches() {
     refresh(&desktop_changed_, kUpdateDesktopDatabase, paths_.applications_folder());
 }
 
-void Uninstaller::remove_program_files(const char* const* names, std::size_t count) {
-    // Read anew each time: an earlier routine may have changed the store.
+QString Uninstaller::find_program_folder() {
     QString stored;
     if (QFileInfo::exists(paths_.settings_file))
         stored = QSettings(paths_.settings_file, QSettings::IniFormat).value(QLatin1String(kLocationKey)).toString();
@@ -103,10 +103,18 @@ void Uninstaller::remove_program_files(const char* const* names, std::size_t cou
     const QString folder = resolve_location(stored, &problem);
     if (!problem.isEmpty()) {
         fail(QStringLiteral("program files"), problem);
-        return;
+        return {};
     }
-    if (folder.isEmpty()) return;  // no Location: no files are removed
+    if (folder.isEmpty()) return {};  // no Location: no files are removed
     const QDir dir(folder);
+    for (const char* program : kProgramFiles)
+        if (entry_exists(dir.filePath(QLatin1String(program)))) return folder;
+    return {};  // the files of those names there are someone else's
+}
+
+void Uninstaller::remove_program_files(const char* const* names, std::size_t count) {
+    if (program_folder_.isEmpty()) return;
+    const QDir dir(program_folder_);
     for (std::size_t n = 0; n < count; ++n) {
         const QString path = dir.filePath(QLatin1String(names[n]));
         const RemoveResult result = remove_file_entry(path);

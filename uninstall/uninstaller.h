@@ -40,12 +40,6 @@ public:
     // desktop caches are brought up to date.
     void uninstall(Choice choice, const Options& options);
 
-    void remove_generator(const Options& options);
-    void remove_runner(const Options& options);
-    void remove_shared(const Options& options);
-    // Runs the cache refreshers for the registration folders that changed.
-    void refresh_desktop_caches();
-
     // Set once anything could not be removed; stays set for the whole run.
     bool partial() const { return partial_; }
     // Set when a removal routine has run; cleared by "Cancel".
@@ -56,6 +50,13 @@ public:
     const UninstallPaths& paths() const { return paths_; }
 
 private:
+    void remove_generator(const Options& options);
+    void remove_runner(const Options& options);
+    void remove_shared(const Options& options);
+    // Runs the cache refreshers for the registration folders that changed.
+    void refresh_desktop_caches();
+    // The folder to remove program files from, or an empty string.
+    QString find_program_folder();
     void remove_program_files(const char* const* names, std::size_t count);
     void remove_registration(const QString& path, bool* changed);
     void remove_mime_package(const char* package);
@@ -71,6 +72,7 @@ private:
     bool removed_ = false;
     bool mime_changed_ = false;
     bool desktop_changed_ = false;
+    QString program_folder_;  // found once per uninstall, before anything goes
     QStringList failures_;
 };
 

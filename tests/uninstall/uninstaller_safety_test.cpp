@@ -124,6 +124,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, WithoutLocation,
                                            NoLocation{"AFile", "@/opt/vortan/release.txt", true}),
                          [](const ::testing::TestParamInfo<NoLocation>& info) { return std::string(info.param.name); });
 
+TEST_F(UninstallerSafety, FolderWithoutAnyOfTheProgramsIsNotTheirs) {
+    // "Location" names a folder that no longer holds the programs: its
+    // release notes and sample file may be anyone's.
+    install_everything();
+    for (const char* program : {"taleforge", "taleplay", "uninstall"})
+        ASSERT_TRUE(QFile::remove(path("opt/vortan/") + program));
+    const std::set<std::string> before = install_folder();
+    Uninstaller uninstaller = make();
+    uninstaller.uninstall(Choice::Both, kFilesOnly);
+    EXPECT_EQ(install_folder(), before);
+    EXPECT_FALSE(uninstaller.partial());
+}
+
+TEST_F(UninstallerSafety, AnyOneProgramMarksTheFolder) {
+    for (const char* program : {"taleforge", "taleplay", "uninstall"}) {
+        SCOPED_TRACE(program);
+        install_everything();
+        for (const char* other : {"taleforge", "taleplay", "uninstall"})
+            if (std::string(other) != program) QFile::remove(path("opt/vortan/") + other);
+        Uninstaller uninstaller = make();
+        uninstaller.uninstall(Choice::Both, kFilesOnly);
+        for (const auto* list : {&kGeneratorProgramFiles, &kRunnerProgramFiles, &kSharedProgramFiles})
+            for (const std::string& file : *list) EXPECT_FALSE(entry_exists_in(snapshot(), file)) << file;
+    }
+}
+
 TEST_F(UninstallerSafety, NoSettingsFileRemovesNoFiles) {
     install_everything();
     ASSERT_TRUE(QFile::remove(paths_.settings_file));
