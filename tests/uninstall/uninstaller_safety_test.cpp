@@ -251,3 +251,36 @@ TEST(Texts, QuestionsAndResults) {
 
 }  // namespace
 }  // namespace vortan::uninstall::testing
+
+namespace vortan::uninstall::testing {
+namespace {
+
+// With the real cache refresher (when installed): after the uninstall the
+// user's MIME database no longer knows the adventure type.
+TEST_F(InstallFixture, RealMimeDatabaseForgetsTheType) {
+    const ToolRunner tools = ToolRunner::system();
+    const QString update = tools.find("update-mime-database");
+    if (update.isEmpty()) GTEST_SKIP() << "update-mime-database is not installed";
+    write_file(QString::fromStdString(kAdventurePackage),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"application/x-vortan-adventure\">\n"
+               "    <comment>VORTAN Text Adventure</comment>\n"
+               "    <glob pattern=\"*.taf\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n");
+    ASSERT_TRUE(tools.run(update, {paths_.mime_folder()}));
+    const QString compiled = paths_.mime_folder() + "/application/x-vortan-adventure.xml";
+    ASSERT_TRUE(QFile::exists(compiled));
+
+    Uninstaller uninstaller(paths_, tools);
+    uninstaller.uninstall(Choice::Both, {true, false, false});
+    EXPECT_FALSE(uninstaller.partial()) << uninstaller.failures().join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(compiled));
+    QFile globs(paths_.mime_folder() + "/globs2");
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(globs.readAll().contains("*.taf"));
+}
+
+}  // namespace
+}  // namespace vortan::uninstall::testing
