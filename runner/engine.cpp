@@ -11,8 +11,9 @@ namespace vortan::runner {
 namespace {
 
 AdventureLoader file_loader() {
-    // The adventure file reader is not linked in yet.
-    return {};
+    return [](const std::string& path, Adventure& adv, const std::function<double()>& random) {
+        return load_for_play(path, adv, random);
+    };
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "runner/lifecycle.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
 
 #include "runner/engine.h"
@@ -87,8 +87,12 @@ bool openadv(Engine& engine, const std::string& filename) {
     }
     if (result.notice) engine.front.message_box(*result.notice, Buttons::kOk);
     if (load_started) {
+        // The reader's line breaks are bare; the pane's are CR LF. The pane
+        // line is always ended so that later text starts on a line of its own.
         std::string pane = result.pane_text;
-        if (!ends_with(pane, "\n")) pane += kNl;
+        replace_all(pane, "\r\n", "\n");
+        replace_all(pane, "\n", kNl);
+        if (!ends_with(pane, kNl)) pane += kNl;
         display(engine, pane, kTextStyle);
     }
     engine.game.loading = false;
@@ -97,17 +101,13 @@ bool openadv(Engine& engine, const std::string& filename) {
     clear(engine);
     engine.adv = std::move(fresh);
     engine.game.playing = true;
-    if (engine.adv.use_font && !engine.settings.always_my_font) {
-        // "Face, size": the author's font replaces the player's own.
-        const std::string& font = engine.adv.font;
-        size_t comma = font.find(',');
-        std::string face = font.substr(0, comma);
-        int size = comma == std::string::npos ? 0 : std::atoi(font.c_str() + comma + 1);
-        if (!face.empty()) engine.output.output_face = face;
-        if (size > 0 && size <= 72) engine.output.output_size = size;
-    } else {
-        engine.output.output_face = engine.settings.font_name;
-        engine.output.output_size = engine.settings.font_size;
+    engine.output.output_face = engine.settings.font_name;
+    engine.output.output_size = engine.settings.font_size;
+    if (!engine.settings.always_my_font) {
+        if (std::optional<AdventureFont> font = adventure_font(engine.adv)) {
+            engine.output.output_face = font->name;
+            engine.output.output_size = std::min(font->size, 72);
+        }
     }
     engine.front.reseed();
     return true;

@@ -111,7 +111,7 @@ inline AdventureLoader serve(Adventure adventure, std::string name = "test.taf")
         }
         adv = adventure;
         load.status = PlayLoadStatus::kLoaded;
-        load.pane_text = "done.";
+        load.pane_text = "done.\n";
         return load;
     };
 }

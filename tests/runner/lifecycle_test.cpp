@@ -168,7 +168,7 @@ TEST(Lifecycle, ARestartWhoseFileWentBadKeepsTheGame) {
         PlayLoad bad;
         bad.status = PlayLoadStatus::kCorrupt;
         bad.notice = Notice{Icon::kWarning, "", "Error loading adventure."};
-        bad.pane_text = " Aborted.";
+        bad.pane_text = " Aborted.\n";
         return bad;
     });
     ASSERT_TRUE(engine.open_adventure("test.taf"));
