@@ -1,6 +1,7 @@
 #include "runner/interpreter/input.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "runner/engine.h"
 #include "runner/interpreter/output.h"
@@ -45,7 +46,17 @@ void on_enter(Engine& engine, const std::string& typed) {
 
 void evaluate(Engine& engine) {
     engine.turn.command = convcomm(engine.turn.command);
-    generaltasks(engine);
+    try {
+        generaltasks(engine);
+    } catch (const std::exception& error) {
+        // The line is abandoned; the game goes on with the next one.
+        engine.front.message_box(
+            {Icon::kWarning, "VORTAN Runner",
+             std::string("Oops!  We've just had an error.") + kNl +
+                 "Please report what you typed, and which adventure you were playing, to the "
+                 "VORTAN developers.  (" + error.what() + ")"},
+            Buttons::kOk);
+    }
     engine.turn.reply_text.clear();
     engine.turn.command.clear();
     const Adventure& adv = engine.adv;
