@@ -25,7 +25,8 @@ struct Token {
 
 // Values travel with 15 significant digits, as the reductions always did.
 double carry(double v) {
-    if (!std::isfinite(v) || v == 0) return v;
+    if (!std::isfinite(v)) return v;
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;  // whole numbers below 10^15 fit already
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", v);
     return std::strtod(buf, nullptr);
@@ -54,7 +55,7 @@ struct Failure {};  // arithmetic that has no value
 
 class Reducer {
 public:
-    Reducer(const std::function<double()>& random) : random_(random) {}
+    explicit Reducer(const std::function<double()>& random) : random_(random) {}
 
     void append(Token t) {
         t.prev = last_;
@@ -338,10 +339,10 @@ ExpressionResult evaluate_expression(std::string_view source,
     };
 
     Reducer reducer(random);
-    const std::string_view rest_of = text;
+    const std::string_view all = text;
     size_t pos = 0;
-    while (pos < text.size()) {
-        const std::string_view rest = rest_of.substr(pos);
+    while (pos < all.size()) {
+        const std::string_view rest = all.substr(pos);
         if (is_digit(rest[0])) {
             size_t end = 1;
             while (end < rest.size() && is_digit(rest[end])) ++end;
@@ -356,7 +357,7 @@ ExpressionResult evaluate_expression(std::string_view source,
         if (rest[0] == '%') {
             double v = 0;
             size_t length = 0;
-            if (read_reference(text, pos, names, variables, values, v, length)) {
+            if (read_reference(all, pos, names, variables, values, v, length)) {
                 Token t = simple(Kind::kExpr);
                 t.value = v;
                 reducer.append(t);
