@@ -23,7 +23,7 @@ struct Token {
     int prev = -1, next = -1;
 };
 
-// Values travel with 15 significant digits, as the reductions always did.
+// Values travel with 15 significant digits between reductions.
 double carry(double v) {
     if (!std::isfinite(v)) return v;
     if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;  // whole numbers below 10^15 fit already
@@ -76,7 +76,6 @@ private:
     int window(int cur, std::array<int, 8>& w);
     bool try_patterns(int cur, int pass, int& replacement);
     int replace(const std::array<int, 8>& w, int n, Token result);
-    static bool is(const Token& t, Kind k) { return t.kind == k; }
 
     std::vector<Token> tokens_;
     int first_ = -1, last_ = -1, live_ = 0;
@@ -340,6 +339,8 @@ ExpressionResult evaluate_expression(std::string_view source,
 
     Reducer reducer(random);
     const std::string_view all = text;
+    // Token numbers are ints; no real expression comes near this.
+    if (all.size() > static_cast<size_t>(std::numeric_limits<int>::max() / 4)) return bad();
     size_t pos = 0;
     while (pos < all.size()) {
         const std::string_view rest = all.substr(pos);
