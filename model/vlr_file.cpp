@@ -1,16 +1,11 @@
 #include "model/vlr_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "model/line_io.h"
+#include "model/taf_file.h"  // replace_file
 
 namespace vortan {
 
@@ -22,55 +17,6 @@ Notice warning(std::string text) { return Notice{Icon::kWarning, {}, std::move(t
 
 bool is_blank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// Writes `bytes` to a new file beside `path` and renames it over `path`, so
-// that the old file stays whole until the new one is complete. A symbolic
-// link is written through rather than replaced.
-bool replace_file(const std::string& path, std::string_view bytes) {
-    std::error_code ec;
-    fs::path target(path);
-    if (target.filename().empty()) return false;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-
-    // mkstemp makes the file private; give it the old file's mode, or the
-    // mode any new file of the user would get.
-    struct stat st {};
-    mode_t mode;
-    if (stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    (void)fchmod(fd, mode);
-
-    bool ok = true;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else {
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -153,7 +99,7 @@ VlrOutcome save_vlr(const std::string& filename, const Adventure& adv) {
                         adv.language_resources[static_cast<size_t>(bad)].find +
                         "\" cannot be written to a Language Resource file.")};
     }
-    if (!replace_file(filename, format_vlr(adv.language_resources)))
+    if (replace_file(filename, format_vlr(adv.language_resources)).has_value())
         return {false, warning("Error saving Language Resource file!")};
     return {true, std::nullopt};
 }
