@@ -11,6 +11,7 @@ namespace {
 class Dice {
 public:
     int operator()(int n) {
+        if (n <= 0) return 0;
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int>((state_ >> 33) % static_cast<unsigned long long>(n));
     }
@@ -115,6 +116,13 @@ Adventure make_large_adventure(const LargeAdventureSize& size) {
         }
     }
 
+    int dynamic_count = 0, openable_count = 0;
+    for (const Object& o : a.objects) {
+        dynamic_count += o.is_static == 0;
+        openable_count += o.open_state != 0;
+    }
+    constexpr int kVariables = 100;
+
     for (int t = 0; t < tasks; ++t) {
         Task& task = a.tasks.emplace_back();
         for (int c = 0; c < size.commands_per_task; ++c)
@@ -128,21 +136,28 @@ Adventure make_large_adventure(const LargeAdventureSize& size) {
         task.hint_question = t % 50 == 0 ? "What now?" : "";
         task.hint_subtle = task.hint_question.empty() ? "" : "Look around.";
         task.hint_sledgehammer = task.hint_question.empty() ? "" : "Use the thing.";
+        // Restrictions and actions cycle through the kinds, with valid
+        // references only.
         for (int k = 0; k < size.restrictions_per_task; ++k) {
             Restriction& r = task.restrictions.emplace_back();
             r.kind = static_cast<u8>(k % 5);
-            r.subject = dice(size.objects) + 1;
-            r.relation = dice(4);
-            r.target = (r.kind == 1 || r.kind == 2) ? 0 : dice(rooms) + 1;
-            r.message = "You cannot do that yet.";
+            switch (r.kind) {
+            case 0: r = {0, 3 + dice(dynamic_count), 0, dice(rooms) + 1, "It is not there."}; break;
+            case 1: r = {1, dice(openable_count) + 1, static_cast<i32>(dice(2)), 0, "Not in that state."}; break;
+            case 2: r = {2, dice(tasks) + 1, static_cast<i32>(dice(2)), 0, "Not yet."}; break;
+            case 3: r = {3, 0, 0, 2 + dice(size.characters), "You are not with them."}; break;
+            default: r = {4, dice(kVariables) + 1, dice(6), dice(100), "The numbers disagree."}; break;
+            }
         }
         for (int k = 0; k < size.actions_per_task; ++k) {
             Action& act = task.actions.emplace_back();
-            act.kind = static_cast<u8>(k % 7);
-            act.subject = dice(size.objects) + 1;
-            if (act.kind < 4 || act.kind == 6) act.relation = dice(4);
-            if (act.kind == 0 || act.kind == 1 || act.kind == 3 || act.kind == 6) act.target = dice(rooms) + 1;
-            if (act.kind == 3) act.target2 = dice(100);
+            switch (k % 5) {
+            case 0: act = {0, 3 + dice(dynamic_count), 0, dice(rooms) + 1, 0, ""}; break;
+            case 1: act = {1, 0, 0, dice(rooms), 0, ""}; break;
+            case 2: act = {2, dice(openable_count), static_cast<i32>(dice(2)), 0, 0, ""}; break;
+            case 3: act = {3, dice(kVariables), 1, dice(10), 0, ""}; break;
+            default: act = {4, 1, 0, 0, 0, ""}; break;
+            }
         }
         task.sound = "";
         task.picture = "";
@@ -189,7 +204,7 @@ Adventure make_large_adventure(const LargeAdventureSize& size) {
         for (int k = 0; k < 50; ++k) group.rooms[static_cast<size_t>(dice(rooms))] = 1;
     }
     for (int s = 0; s < 50; ++s) a.synonyms.push_back({"get", "grab" + std::to_string(s)});
-    for (int v = 0; v < 100; ++v) a.variables.push_back({"var" + std::to_string(v), v});
+    for (int v = 0; v < kVariables; ++v) a.variables.push_back({"var" + std::to_string(v), v});
     for (int l = 0; l < 50; ++l)
         a.language_resources.push_back({"phrase " + std::string(static_cast<size_t>(l % 9), 'x'), "text"});
     a.save_date = "12 Dec 2026";
