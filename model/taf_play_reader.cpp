@@ -43,9 +43,7 @@ void convert_objects(Adventure& adv) {
     for (Object& o : adv.objects) {
         if (o.prefix.empty()) o.prefix = "a";
         while (!o.prefix.empty() && o.prefix.back() == ' ') o.prefix.pop_back();
-        o.name.erase(0, o.name.find_first_not_of(' ') == std::string::npos
-                            ? o.name.size()
-                            : o.name.find_first_not_of(' '));
+        o.name.erase(0, std::min(o.name.find_first_not_of(' '), o.name.size()));
         o.capacity = decode_class_code(o.capacity);
         if (o.is_static == 1) {
             o.location = loc::kHidden;
@@ -150,7 +148,7 @@ void convert_to_play(Adventure& adv, const std::function<double()>& random) {
     }
 
     for (Event& e : adv.events) {
-        const double r = random();
+        const double r = random ? random() : 0.0;
         switch (e.start_type) {
         case 1:
             e.counter = fit16(e.length_min +
