@@ -191,7 +191,7 @@ EditLoad open_for_editing_from_bytes(const std::string& name, const std::string&
 
     for (Room& room : result.adventure.rooms) normalise_room(room);
     if (plain) password = cp1252_to_utf8(password_of(utf8_to_cp1252(result.adventure.signature)));
-    result.adventure.version = kFormatVersion;  // the records are in the current form now
+    result.adventure.version = version;  // what was loaded, until the first save
     result.status = EditLoadStatus::kLoaded;
     result.password = password;
     result.version = version;

@@ -40,7 +40,7 @@ enum class EditLoadStatus {
 struct EditLoad {
     EditLoadStatus status = EditLoadStatus::kCorrupt;
     std::optional<Notice> notice;
-    Adventure adventure;   // stored form, current version; valid only when loaded
+    Adventure adventure;   // stored form; valid only when loaded
     std::string password;  // 8 characters, blanks when none
     std::string version;   // the version the file had, e.g. "3.90" or "3.50"
     bool scrambled = false;
