@@ -273,3 +273,37 @@ TEST(SaveDate, DayThreeLetterMonthAndYear) {
 
 }  // namespace
 }  // namespace vortan::testing
+
+namespace vortan::testing {
+namespace {
+
+TEST(PasswordMatches, FoldsInTheFileCodePage) {
+    // "café123" is seven characters in the code page, though eight bytes in UTF-8.
+    const std::string signature = "caf\u00e9Tarn123 ";
+    struct Case {
+        const char* answer;
+        const char* master;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"caf\u00e9123", "", true},   {"caf\u00e9123 ", "", true}, {"cafe123", "", false},
+        {"", "", false},              {"", "        ", false},      {"Mast3r", "Mast3r", true},
+        {"Mast3r  extra", "Mast3r", true}, {"Mast3", "Mast3r", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(password_matches(signature, c.answer, c.master), c.opens) << c.answer;
+}
+
+TEST(PasswordMatches, ANonAsciiPasswordSurvivesSaveAndOpen) {
+    const fs::path path = fs::temp_directory_path() / "vortan_password_cafe.taf";
+    ASSERT_TRUE(save_adventure(path.string(), make_sample_adventure(), "caf\u00e9123").ok);
+    ScriptedPrompts prompts;
+    prompts.passwords = {std::string("caf\u00e9123")};
+    const EditLoad load = open_for_editing(path.string(), prompts, "");
+    ASSERT_TRUE(load.ok());
+    EXPECT_EQ(load.password, "caf\u00e9123 ");
+    EXPECT_EQ(load.adventure.signature, "caf\u00e9Tarn123 ");
+    fs::remove(path);
+}
+
+}  // namespace
+}  // namespace vortan::testing
