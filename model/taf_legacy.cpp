@@ -455,13 +455,9 @@ void read_characters(OldLayout& f, Adventure& adv) {
             ch.enter_text = in.text();
             ch.leave_text = in.text();
         }
-        const std::string own_here_text = ch.name + " is here.";
-        if (f.from(370)) {
-            ch.here_text = in.text();
-            if (ch.here_text == "#") ch.here_text = own_here_text;
-        } else {
-            ch.here_text = own_here_text;
-        }
+        // From 3.70 as the current files hold it ("#" for the name followed
+        // by " is here."); before, always that text.
+        ch.here_text = f.from(370) ? in.text() : ch.name + " is here.";
         adv.characters.push_back(std::move(ch));
     }
 }
@@ -566,9 +562,9 @@ bool is_legacy_version(int hundredths) {
 
 void read_body_legacy(LineReader& in, Adventure& adv, int version) {
     if (!is_legacy_version(version))
-        throw FormatError("version " + std::to_string(version / 100) + "." +
-                          (version % 100 < 10 ? "0" : "") + std::to_string(version % 100) +
-                          " is not an older adventure version");
+        throw UnsupportedVersion("version " + std::to_string(version / 100) + "." +
+                                 (version % 100 < 10 ? "0" : "") + std::to_string(version % 100) +
+                                 " is not an older adventure version");
     OldLayout f(in, version);
     Adventure read;  // the caller's adventure changes only once all is read
     int winning_task = -1;
@@ -589,7 +585,7 @@ void read_body_legacy(LineReader& in, Adventure& adv, int version) {
 void read_body_legacy(LineReader& in, Adventure& adv, const std::string& version) {
     const int hundredths = version_hundredths(version);
     if (!is_legacy_version(hundredths))
-        throw FormatError("\"" + version + "\" is not an older adventure version");
+        throw UnsupportedVersion("\"" + version + "\" is not an older adventure version");
     read_body_legacy(in, adv, hundredths);
 }
 

@@ -13,6 +13,7 @@
 
 #include "model/adventure.h"
 #include "model/line_io.h"
+#include "model/taf_body.h"  // read_body_legacy with the version as text
 
 namespace vortan {
 
@@ -30,11 +31,8 @@ bool is_legacy_version(int hundredths);
 // Reads the body of a file of the given older version. On success `adv`
 // holds the converted adventure (its `version` is the current one); on any
 // malformed, out-of-range or dangling item a FormatError is thrown and `adv`
-// is left as it was.
+// is left as it was. A version outside 3.00 to 3.89 gives UnsupportedVersion.
+// The overload with the version as text ("3.50") is declared in taf_body.h.
 void read_body_legacy(LineReader& in, Adventure& adv, int version_hundredths);
-
-// The same with the version as text ("3.50"); a text that is not an older
-// version gives a FormatError.
-void read_body_legacy(LineReader& in, Adventure& adv, const std::string& version);
 
 }  // namespace vortan

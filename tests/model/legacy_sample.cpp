@@ -482,7 +482,7 @@ Adventure expected_sample(int v) {
         bob.show_moves = 1;
         bob.enter_text = "strides in";
         bob.leave_text = "strides out";
-        bob.here_text = "Bob is here.";
+        bob.here_text = v >= 370 ? "#" : "Bob is here.";  // the file's "#" is kept as stored
         adv.characters = {bob};
     }
     if (v >= 360) adv.room_groups = {{"Indoors", {1, 1}}};

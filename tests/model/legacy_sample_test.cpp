@@ -153,7 +153,7 @@ TEST(LegacyVersion, TheCurrentAndUnknownVersionsAreRefused) {
         LineReader in(body);
         Adventure adv;
         adv.title = "Kept";
-        EXPECT_THROW(read_body_legacy(in, adv, std::string(version)), FormatError) << version;
+        EXPECT_THROW(read_body_legacy(in, adv, std::string(version)), UnsupportedVersion) << version;
         EXPECT_EQ(adv.title, "Kept");
     }
 }
