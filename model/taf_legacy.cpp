@@ -589,4 +589,12 @@ void read_body_legacy(LineReader& in, Adventure& adv, const std::string& version
     read_body_legacy(in, adv, hundredths);
 }
 
+std::optional<Notice> update_question(const std::string& loaded_version) {
+    const int loaded = version_hundredths(loaded_version);
+    if (loaded < 0 || loaded == kCurrentVersion) return std::nullopt;
+    return Notice{Icon::kQuestion, "", std::string("Okay to update this Adventure to version ") + kFormatVersion + "?"};
+}
+
+Notice not_saved_notice() { return Notice{Icon::kInformation, "", "File NOT saved."}; }
+
 }  // namespace vortan

@@ -8,11 +8,13 @@
 // the writer saves as it stands.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/adventure.h"
 #include "model/line_io.h"
+#include "model/notice.h"
 #include "model/taf_body.h"  // read_body_legacy with the version as text
 
 namespace vortan {
@@ -34,5 +36,13 @@ bool is_legacy_version(int hundredths);
 // is left as it was. A version outside 3.00 to 3.89 gives UnsupportedVersion.
 // The overload with the version as text ("3.50") is declared in taf_body.h.
 void read_body_legacy(LineReader& in, Adventure& adv, int version_hundredths);
+
+// Before saving an adventure that was read from an older version, the
+// Generator asks "Okay to update this Adventure to version 3.90?"
+// (Yes/No); nothing is asked when the loaded version is the current one.
+std::optional<Notice> update_question(const std::string& loaded_version);
+
+// What the Generator says when the author answers No: "File NOT saved."
+Notice not_saved_notice();
 
 }  // namespace vortan

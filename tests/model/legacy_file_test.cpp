@@ -10,6 +10,7 @@
 #include "model/legacy_sample.h"
 #include "model/scrambler.h"
 #include "model/taf_file.h"
+#include "model/taf_legacy.h"
 #include "model/taf_reader.h"
 #include "taf_test_util.h"
 
@@ -115,6 +116,15 @@ TEST_P(LegacyFile, TheConversionIsSavedInTheCurrentVersionAndPlays) {
     EXPECT_EQ(play.max_score, 15);
 }
 
+TEST_P(LegacyFile, TheFirstSaveAsksToUpdateTheVersion) {
+    ScriptedPrompts prompts;
+    const EditLoad load = open_old(GetParam(), prompts);
+    ASSERT_TRUE(load.ok());
+    const std::optional<Notice> question = update_question(load.version);
+    ASSERT_TRUE(question.has_value());
+    EXPECT_EQ(*question, (Notice{Icon::kQuestion, "", "Okay to update this Adventure to version 3.90?"}));
+}
+
 TEST_P(LegacyFile, TheRunnerStillRefusesTheOlderFile) {
     const int v = GetParam();
     Adventure play;
@@ -152,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(EveryOlderVersion, LegacyFile, ::testing::ValuesIn(kVer
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "v" + std::to_string(info.param);
                          });
+
+TEST(LegacyUpdateQuestion, NotAskedForCurrentAdventures) {
+    EXPECT_FALSE(update_question("3.90").has_value());
+    EXPECT_FALSE(update_question("3.9").has_value());
+    EXPECT_FALSE(update_question("").has_value());  // a new adventure has no file version
+    EXPECT_EQ(not_saved_notice(), (Notice{Icon::kInformation, "", "File NOT saved."}));
+}
 
 TEST(LegacyPassword, AProtectedOlderFileOpensOnlyWithItsPassword) {
     const std::string file = old_file(350, fold_password("opensesa"));
