@@ -340,7 +340,10 @@ Task read_task(OldLayout& f, Adventure& adv, bool is_winning_task) {
             task.hint_subtle = in.text();
             task.hint_sledgehammer = in.text();
         }
-        if (task.hint_question.empty()) task.hint_subtle.clear(), task.hint_sledgehammer.clear();
+        if (task.hint_question.empty()) {  // hints without a question are never shown
+            task.hint_subtle.clear();
+            task.hint_sledgehammer.clear();
+        }
     }
     if (f.from(370)) {
         old.state_object = static_cast<int>(f.number(0, INT16_MAX, "a task's object"));
