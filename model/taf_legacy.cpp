@@ -239,15 +239,14 @@ Object read_object(OldLayout& f, int rooms) {
         }
         read_container_line(f, ob);
         ob.capacity = legacy::carry_code(f.number(0, kMaxCount, "a capacity"), 9);
-        if (!ob.is_static || f.before(370)) {
-            const u8 wearable = f.flag();
-            const std::int64_t size_class = in.number();
-            const i16 parent = in.int16();
-            if (!ob.is_static) {
-                ob.wearable = wearable;
-                set_old_size_class(f, ob, size_class);
-                ob.parent = parent;
-            }
+        if (!ob.is_static) {
+            ob.wearable = f.flag();
+            set_old_size_class(f, ob, in.number());
+            ob.parent = in.int16();
+        } else if (f.before(370)) {
+            // Static objects had these lines too; they never move, so the
+            // values mean nothing and are not kept.
+            for (int i = 0; i < 3; ++i) in.number();
         }
         if (f.from(370)) {
             ob.open_state = in.byte();
