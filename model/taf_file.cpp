@@ -184,7 +184,7 @@ EditLoad open_for_editing_from_bytes(const std::string& name, const std::string&
         return refused(EditLoadStatus::kUnsupportedVersion,
                        Notice{Icon::kWarning, kOpenTitle,
                               "This version of Adventure Generator cannot open files of version " +
-                                  version + " yet."});
+                                  version + "."});
     } catch (const FormatError& e) {
         return corrupt(e.what());
     }

@@ -137,12 +137,15 @@ TEST_F(TafFile, VersionsOtherThanTheCurrentOne) {
          "This version of Adventure Generator is unable to open that file (Version 4.10).  Try downloading a "
          "later version.",
          0},
-        {"older", "Version 3.80", {}, EditLoadStatus::kUnsupportedVersion,
-         "This version of Adventure Generator cannot open files of version 3.80 yet.", 0},
+        {"older than every readable version", "Version 2.50", {}, EditLoadStatus::kUnsupportedVersion,
+         "This version of Adventure Generator cannot open files of version 2.50.", 0},
+        // A current body under an older version line is read in the older
+        // layout, where it does not fit.
+        {"older", "Version 3.80", {}, EditLoadStatus::kCorrupt,
+         "Error opening adventure file - Check the file is not corrupt.\r[", 0},
         {"unknown, asked until in range", "Old adventure",
          {std::string("2.5"), std::string("x"), std::string("3.22"), std::string("3.1")},
-         EditLoadStatus::kUnsupportedVersion,
-         "This version of Adventure Generator cannot open files of version 3.10 yet.", 4},
+         EditLoadStatus::kCorrupt, "Error opening adventure file - Check the file is not corrupt.\r[", 4},
         {"unknown, cancelled", "Old adventure", {std::nullopt}, EditLoadStatus::kCancelled, "", 1},
     };
     for (const Case& c : cases) {
@@ -158,7 +161,7 @@ TEST_F(TafFile, VersionsOtherThanTheCurrentOne) {
             EXPECT_FALSE(load.notice.has_value());
         } else {
             ASSERT_TRUE(load.notice.has_value());
-            EXPECT_EQ(load.notice->text, c.notice);
+            EXPECT_TRUE(load.notice->text.starts_with(c.notice)) << load.notice->text;
         }
     }
 }
