@@ -1,6 +1,7 @@
 #include "map/view/map_painter.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <QPen>
 
 #include "map/map_links.h"
@@ -25,19 +26,25 @@ namespace {
 
 QRectF to_qt(const MapRect& r) { return QRectF(r.left, r.top, r.width, r.height); }
 
-void paint_links(QPainter& painter, const MapScene& scene, const MapGeometry& geometry) {
+// Large maps mostly lie outside the window: what cannot show is skipped.
+bool outside(const QRectF& area, const MapSegment& s) {
+    return std::max(s.x1, s.x2) + 2 < area.left() || std::min(s.x1, s.x2) - 2 > area.right() ||
+           std::max(s.y1, s.y2) + 2 < area.top() || std::min(s.y1, s.y2) - 2 > area.bottom();
+}
+
+void paint_links(QPainter& painter, const MapScene& scene, const MapGeometry& geometry, const QRectF& area) {
     const MapLayout& layout = scene.layout;
     for (size_t i = 0; i < layout.links.size(); ++i) {
-        if (!link_drawn(scene.adv, layout, i)) continue;
         const MapLink& link = layout.links[i];
+        MapSegment segment = geometry.link_line(link, scene.origin);
+        if (outside(area, segment) || !link_drawn(scene.adv, layout, i)) continue;
         LinkPen pen = link_pen(scene.adv, layout, link);
         QPen qpen(Qt::black);
         qpen.setWidth(pen.width);
         qpen.setStyle(pen.dotted ? Qt::DotLine : Qt::SolidLine);
         qpen.setCapStyle(Qt::FlatCap);
         painter.setPen(qpen);
-        MapSegment s = geometry.link_line(link, scene.origin);
-        painter.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+        painter.drawLine(QPointF(segment.x1, segment.y1), QPointF(segment.x2, segment.y2));
     }
 }
 
@@ -101,18 +108,21 @@ void paint_map(QPainter& painter, const MapScene& scene, QSizeF area) {
         return;
     }
     MapGeometry geometry(scene.layout, scene.settings);
+    const QRectF visible(QPointF(0, 0), area);
     // Lines first: the boxes stand in front of them.
-    paint_links(painter, scene, geometry);
+    paint_links(painter, scene, geometry, visible);
     painter.setFont(map_font(scene.settings));
     const QColor room_colour = colour_from_packed(scene.settings.room_colour);
     const QColor current_colour = colour_from_packed(scene.settings.current_colour);
     for (int r = 1; r <= scene.adv.room_count(); ++r) {
         if (!scene.layout.drawn(scene.adv, r)) continue;
+        if (!to_qt(geometry.room_box(r, scene.origin)).intersects(visible)) continue;
         paint_box(painter, scene, geometry, r, r == scene.current_room ? current_colour : room_colour);
     }
     for (const MapIcon& icon : scene.layout.icons) {
-        if (!icon_shown(scene.adv, scene.layout, icon)) continue;
-        paint_exit_icon(painter, icon.dir, to_qt(geometry.icon_rect(icon, scene.origin)));
+        QRectF rect = to_qt(geometry.icon_rect(icon, scene.origin));
+        if (!rect.intersects(visible) || !icon_shown(scene.adv, scene.layout, icon)) continue;
+        paint_exit_icon(painter, icon.dir, rect);
     }
     painter.restore();
 }

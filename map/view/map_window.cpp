@@ -172,7 +172,7 @@ void MapWindow::bar_moved() {
     canvas_->update();
 }
 
-void MapWindow::paint_canvas(QPainter& painter) {
+void MapWindow::paint_canvas(QPainter& painter) const {
     const QSizeF area = canvas_->size();
     if (!drawable()) {
         painter.fillRect(QRectF(QPointF(0, 0), area), colour_from_packed(settings_.background));
@@ -184,7 +184,7 @@ void MapWindow::paint_canvas(QPainter& painter) {
 QImage MapWindow::map_image() const {
     QImage image(canvas_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&image);
-    const_cast<MapWindow*>(this)->paint_canvas(painter);
+    paint_canvas(painter);
     return image;
 }
 

@@ -93,7 +93,7 @@ private:
     void relayout(int start_room);
     void arrange();
     void bar_moved();
-    void paint_canvas(QPainter& painter);
+    void paint_canvas(QPainter& painter) const;
     void canvas_clicked(QMouseEvent* event);
     void canvas_hovered(QMouseEvent* event);
     void zoom_click(Qt::MouseButton button, bool shift);

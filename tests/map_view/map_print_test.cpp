@@ -25,6 +25,8 @@ TEST_F(MapPrinting, PrintsToAPdfFileInTheMapsOrientation) {
     int n = 0;
     for (const Case& c : cases) {
         auto window = open(h.adv, MapScope::kVisitedRooms, 1, c.canvas);
+        // What is printed is the map as the window shows it.
+        EXPECT_EQ(window->map_image(), grab(*window));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString path = dir.filePath(QStringLiteral("map%1.pdf").arg(++n));

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTimer>
+#include <QScreen>
 
 #include "map/view/map_options_dialog.h"
 #include "map_view_fixture.h"
@@ -105,6 +106,47 @@ TEST_F(MapWindowBehaviour, IconToAVisitedRoomShowsThatLevel) {
     click(window->canvas(), {down.left + 2, down.top + 2}, Qt::LeftButton);
     EXPECT_EQ(window->layout().start_room, 1);
     EXPECT_EQ(window->settings().zoom, 110);
+}
+
+// In the Runner the pointer over an icon becomes a hand when the icon leads
+// somewhere the player has been; the Generator's icons leave it alone.
+TEST_F(MapWindowBehaviour, HandPointerOverIconsToVisitedRooms) {
+    Rooms h = cellar_house();
+    h.one_way(2, kUp, 3).unvisited(4);
+    h.one_way(2, kIn, 4);
+    for (MapScope scope : {MapScope::kVisitedRooms, MapScope::kAllRooms}) {
+        auto window = open(h.adv, scope, 1);
+        MapGeometry geometry(window->layout(), window->settings());
+        for (const MapIcon& icon : window->layout().icons) {
+            MapRect r = geometry.icon_rect(icon, window->origin());
+            QPointF at(r.left + 2, r.top + 2);
+            QMouseEvent move(QEvent::MouseMove, at, window->canvas()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(window->canvas(), &move);
+            bool hand = scope == MapScope::kVisitedRooms && icon.dest != 4;
+            EXPECT_EQ(window->canvas()->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor)
+                << "room " << icon.room << " dir " << icon.dir;
+        }
+    }
+}
+
+TEST_F(MapWindowBehaviour, OpensMaximisedWhenStoredAsWideAsTheScreen) {
+    Rooms h = cellar_house();
+    const int screen_width = QGuiApplication::primaryScreen()->availableGeometry().width();
+    MapSettings wide;
+    wide.width = screen_width * 15;
+    {
+        QSettings s = store();
+        write_map_settings(s, wide, MapScope::kVisitedRooms);
+    }
+    MapWindow window(h.adv, MapScope::kVisitedRooms);
+    window.set_message_sink([](const QString&, QMessageBox::Icon) {});
+    window.show_map(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isMaximized());
+    window.close();
+    // Stored as wide as the screen again, so it opens maximised next time too.
+    EXPECT_EQ(store().value("Shared/Map Width").toInt(), screen_width * 15);
 }
 
 TEST_F(MapWindowBehaviour, TurnDoneLaysOutAgainOnlyWhileShown) {
