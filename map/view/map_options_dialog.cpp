@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -19,32 +20,40 @@ namespace vortan {
 
 namespace {
 
-// The sample background with one box of the chosen shape, colours and font,
-// drawn at the standard zoom of 100.
+// The sample background with two boxes of the chosen shape, colours and
+// font, drawn at the standard zoom of 100: the highlighted room and another
+// joined by a two-way line.
 class MapPreview : public QWidget {
 public:
     MapPreview(const MapSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
-        // Room for the largest box the shape buttons allow (17 x 100 twips).
-        setMinimumSize(static_cast<int>(18 * 100 / kTwipsPerPixel), static_cast<int>(14 * 100 / kTwipsPerPixel));
+        // Room for the widest and the tallest boxes the shape buttons allow.
+        setMinimumSize(static_cast<int>(2 * 1.5 * 14 * 100 / kTwipsPerPixel),
+                       static_cast<int>(1.5 * 13 * 100 / kTwipsPerPixel));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), colour_from_packed(settings_.background));
-        double w = 100.0 * settings_.box_w / kTwipsPerPixel;
-        double h = 100.0 * settings_.box_h / kTwipsPerPixel;
-        QRectF box((width() - w) / 2, (height() - h) / 2, w, h);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(colour_from_packed(settings_.current_colour));
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.setFont(map_font(settings_));
-        painter.setPen(colour_from_packed(settings_.font_colour));
-        painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("This is what the map will look like"));
+        const double w = 100.0 * settings_.box_w / kTwipsPerPixel;
+        const double h = 100.0 * settings_.box_h / kTwipsPerPixel;
+        const double left = (width() - 2.5 * w) / 2, top = (height() - h) / 2;
+        painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(left + w, top + h / 2), QPointF(left + 1.5 * w, top + h / 2));
+        paint_box(painter, QRectF(left, top, w, h), settings_.current_colour, QStringLiteral("Here"));
+        paint_box(painter, QRectF(left + 1.5 * w, top, w, h), settings_.room_colour, QStringLiteral("There"));
     }
 
 private:
+    void paint_box(QPainter& painter, const QRectF& box, int colour, const QString& name) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(colour_from_packed(colour));
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setFont(map_font(settings_));
+        painter.setPen(colour_from_packed(settings_.font_colour));
+        painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, name);
+    }
+
     const MapSettings& settings_;
 };
 
@@ -57,8 +66,11 @@ MapOptionsDialog::MapOptionsDialog(const MapSettings& settings, bool offer_on_to
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
+    auto* sample = new QVBoxLayout;
+    sample->addWidget(new QLabel(QStringLiteral("This is what the map will look like"), this));
     preview_ = new MapPreview(settings_, this);
-    top->addWidget(preview_, 1);
+    sample->addWidget(preview_, 1);
+    top->addLayout(sample, 1);
     auto* colours = new QVBoxLayout;
     auto* highlighted = new QPushButton(QStringLiteral("Set highlighted colour"), this);
     auto* normal = new QPushButton(QStringLiteral("Set normal colour"), this);

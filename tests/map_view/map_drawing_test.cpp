@@ -39,8 +39,9 @@ TEST_F(MapDrawing, BoxesStandWhereTheLayoutPutsThem) {
     const QSize area = window->canvas()->size();
     ASSERT_EQ(image.size(), area);
     EXPECT_TRUE(messages.empty());
-    // Hall, Kitchen, Garden, Cellar-less: the cellar lies below, off the plane.
-    for (int r : {1, 2, 3}) {
+    // The Cellar lies below the Hall, off the plane: it is reached through an icon.
+    EXPECT_FALSE(layout.placed(4));
+    for (int r : {1, 2, 3, 6}) {
         ASSERT_TRUE(layout.drawn(h.adv, r)) << r;
         ExpectedBox box = expected_box(layout, s, r, area);
         const QRgb fill = rgb(r == 1 ? s.current_colour : s.room_colour);
@@ -150,6 +151,45 @@ TEST_F(MapDrawing, UpDownInOutIconsStraddleTheBox) {
     // The Kitchen has no Up/Down/In/Out exit: its left edge shows the plain box.
     ExpectedBox kitchen = expected_box(window->layout(), s, 2, window->canvas()->size());
     EXPECT_EQ(pixel(image, kitchen.left + icon / 6, y), rgb(s.room_colour));
+}
+
+// A hub with a room in each of the eight directions, both ways: compass
+// lines 3 thick, diagonals 2, each one reaching its room. The icons go on a
+// corner room, clear of the lines (they stand in front of them).
+TEST_F(MapDrawing, HubInAllEightDirections) {
+    Rooms h({"Hub", "N", "E", "S", "W", "NE", "SE", "SW", "NW", "Above", "Below", "Inside", "Outside"});
+    const int dirs[8] = {kNorth, kEast, kSouth, kWest, kNorthEast, kSouthEast, kSouthWest, kNorthWest};
+    for (int i = 0; i < 8; ++i) h.link(1, dirs[i], 2 + i);
+    h.one_way(8, kUp, 10).one_way(8, kDown, 11).one_way(8, kIn, 12).one_way(8, kOut, 13);
+    auto window = open(h.adv, MapScope::kVisitedRooms, 1, {640, 480});
+    QImage image = grab(*window);
+    image.save(QDir::current().filePath("map_view_hub.png"));
+    const MapLayout& layout = window->layout();
+    ASSERT_EQ(layout.columns(), 3);
+    ASSERT_EQ(layout.rows(), 3);
+    MapGeometry geometry(layout, window->settings());
+    EXPECT_EQ(layout.icons.size(), 4u);
+    for (size_t i = 0; i < layout.links.size(); ++i) {
+        if (!link_drawn(h.adv, layout, i)) continue;
+        const MapLink& link = layout.links[i];
+        ASSERT_EQ(link.from, 1);
+        MapSegment seg = geometry.link_line(link, window->origin());
+        // Across the line at its middle, count the black pixels.
+        const double mx = (seg.x1 + seg.x2) / 2, my = (seg.y1 + seg.y2) / 2;
+        const bool horizontal = seg.y1 == seg.y2;
+        int ink = 0;
+        for (int d = -5; d <= 5; ++d)
+            ink += pixel(image, horizontal ? mx : mx + d, horizontal ? my + d : my) == 0u;
+        SCOPED_TRACE(dname(link.dir));
+        if (link.dir < kNorthEast) EXPECT_EQ(ink, 3);
+        else EXPECT_GE(ink, 2);
+        // The line's far end touches its destination's box.
+        MapRect to = geometry.room_box(link.to, window->origin());
+        EXPECT_GE(seg.x2, to.left - 0.01);
+        EXPECT_LE(seg.x2, to.right());
+        EXPECT_GE(seg.y2, to.top - 0.01);
+        EXPECT_LE(seg.y2, to.bottom());
+    }
 }
 
 TEST_F(MapDrawing, ZoomChangesTheScale) {
