@@ -334,9 +334,13 @@ void MapWindow::print_map() {
     if (!error.isEmpty()) notify(error, QMessageBox::Warning);
 }
 
-void MapWindow::closeEvent(QCloseEvent* event) {
+void MapWindow::save_settings() {
     remember_place();
     write_settings();
+}
+
+void MapWindow::closeEvent(QCloseEvent* event) {
+    save_settings();
     event->accept();
     emit closed();
 }

@@ -59,6 +59,9 @@ public:
     // Takes new settings (as the options dialog's OK does): redraws,
     // applies the on-top choice and writes the settings.
     void apply_settings(const MapSettings& settings);
+    // Writes the settings with the window's present size and place, as the
+    // Runner does at exit while the map is open.
+    void save_settings();
     // The "Map Options" dialog.
     void open_options();
     // Prints the drawn map on `printer`; the error text, empty when it worked.

@@ -215,6 +215,13 @@ TEST_F(MapWindowBehaviour, ClosingStoresSizeAndPosition) {
     const QPoint place = window->pos();
     int closed = 0;
     QObject::connect(window.get(), &MapWindow::closed, [&] { ++closed; });
+    // Saved while open (the Runner's exit), the window stays as it is.
+    window->save_settings();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(store().value("Shared/Map Width").toInt(), size.width() * 15);
+    window->resize(size + QSize(10, 0));
+    window->resize(size);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(closed, 1);
     QSettings s = store();
