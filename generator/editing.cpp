@@ -37,7 +37,13 @@ void task_changed(Document& doc) {
 }
 
 template <class T>
+bool full(const std::vector<T>& table) {
+    return table.size() >= static_cast<size_t>(kMaxRecords);
+}
+
+template <class T>
 int append(Document& doc, std::vector<T>& table, T record) {
+    if (full(table)) return -1;
     table.push_back(std::move(record));
     doc.modified = true;
     return static_cast<int>(table.size()) - 1;
@@ -164,7 +170,7 @@ int duplicate_object(Document& doc, int index) {
 int add_task(Document& doc, Task task) {
     fit_rooms(doc.adventure, task.rooms);
     const int index = append(doc, doc.adventure.tasks, std::move(task));
-    task_changed(doc);
+    if (index >= 0) task_changed(doc);
     return index;
 }
 
@@ -186,7 +192,7 @@ bool delete_task(Document& doc, int index) {
 
 bool insert_task(Document& doc, int index) {
     Adventure& adv = doc.adventure;
-    if (!valid(adv.tasks, index)) return false;
+    if (!valid(adv.tasks, index) || full(adv.tasks)) return false;
     renumber_task_references(adv, Renumbering::insertion(index));
     Task inserted;
     inserted.commands[0] = "-Inserted task-";
@@ -198,7 +204,7 @@ bool insert_task(Document& doc, int index) {
 
 bool duplicate_task(Document& doc, int index) {
     Adventure& adv = doc.adventure;
-    if (!valid(adv.tasks, index)) return false;
+    if (!valid(adv.tasks, index) || full(adv.tasks)) return false;
     // References to the original keep naming it; the ones after the copy move up,
     // within both copies as well.
     renumber_task_references(adv, Renumbering::insertion(index + 1));
@@ -301,6 +307,9 @@ bool delete_variable(Document& doc, int index) {
 }
 
 int add_room_group(Document& doc, RoomGroup group) {
+    // Exits name group g as room count + 1 + g.
+    if (doc.adventure.room_count() + 1 + static_cast<int>(doc.adventure.room_groups.size()) > kMaxRecords)
+        return -1;
     fit_rooms(doc.adventure, group.rooms);
     return append(doc, doc.adventure.room_groups, std::move(group));
 }

@@ -7,6 +7,9 @@
 // index in its table (0-based). Records are in stored form. Operations given
 // a number that names no record do nothing and return false. Every change
 // sets `modified`; a change to the tasks also recomputes the maximum score.
+// The file holds every count and every encoded room or group number in 16
+// bits: an addition that would overflow them is refused (add returns -1, or
+// 0 for a room) and changes nothing.
 #pragma once
 
 #include <functional>
@@ -24,6 +27,8 @@ struct Document {
     // Automatic maximum score less the maximum the author set by hand.
     i32 max_score_offset = 0;
 };
+
+inline constexpr int kMaxRecords = 32767;
 
 // Asks the author a Yes/No question; true means Yes.
 using YesNoQuestion = std::function<bool(const Notice&)>;

@@ -1,6 +1,7 @@
 // Small helpers shared by the reference-maintenance routines.
 #pragma once
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -23,13 +24,18 @@ void filter_in_place(std::vector<T>& items, Fn keep) {
 
 // A reference stored as `base` + position. Values below `base` are fixed
 // choices ("none", "the player", ...) that never change. Returns false, and
-// leaves the value alone, when it names the removed entry.
+// leaves the value alone, when it names the removed entry, or when the
+// moved record's number no longer fits the field (a byte-wide task number
+// past task 254): such a reference is cleared rather than wrapped round to
+// name another record.
 template <class Int>
 bool remap(Int& value, int base, const Renumbering& rn) {
     if (value < base) return true;
     const int pos = rn.map(static_cast<int>(value) - base);
     if (pos < 0) return false;
-    value = static_cast<Int>(pos + base);
+    const long long moved = static_cast<long long>(pos) + base;
+    if (moved > static_cast<long long>(std::numeric_limits<Int>::max())) return false;
+    value = static_cast<Int>(moved);
     return true;
 }
 

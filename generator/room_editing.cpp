@@ -91,6 +91,10 @@ void offer_return_exits(Document& doc, int room, const YesNoQuestion& ask) {
 int add_room(Document& doc, Room room, const YesNoQuestion& ask) {
     Adventure& adv = doc.adventure;
     const int old_count = adv.room_count();
+    // Room-group exits (room count + 1 + g) and the "worn by" code (room
+    // count + 4) must still fit in 16 bits.
+    if (old_count + 1 + std::max<int>(4, static_cast<int>(adv.room_groups.size())) > kMaxRecords)
+        return 0;
     adv.rooms.push_back(std::move(room));
     // Nothing moves, but room-group exits sit above the room count and the
     // "worn by" code is the room count + 4.

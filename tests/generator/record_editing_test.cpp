@@ -291,3 +291,42 @@ TEST(AddAndEdit, FlagListsAreFittedToTheRooms) {
 
 }  // namespace
 }  // namespace vortan::test
+
+namespace vortan::test {
+namespace {
+
+TEST(Limits, AByteWideTaskNumberThatNoLongerFitsIsClearedNotWrapped) {
+    Document doc;
+    doc.adventure.rooms.push_back(Room{});
+    doc.adventure.tasks.resize(255);
+    Event ev;
+    ev.pause_task = 254;  // task 253
+    ev.pause_task_state = 1;
+    ev.resume_task = 255;  // task 254, the last a byte can name
+    ev.resume_task_state = 1;
+    doc.adventure.events.push_back(ev);
+    ASSERT_TRUE(insert_task(doc, 0));
+    const Event& after = doc.adventure.events[0];
+    EXPECT_EQ(after.pause_task, 255);
+    EXPECT_EQ(after.pause_task_state, 1);
+    EXPECT_EQ(after.resume_task, 0);
+    EXPECT_EQ(after.resume_task_state, 0);
+}
+
+TEST(Limits, FullTablesRefuseAdditions) {
+    Document doc{rich_adventure()};
+    doc.adventure.variables.resize(kMaxRecords);
+    EXPECT_EQ(add_variable(doc, Variable{"one too many", 1}), -1);
+    EXPECT_EQ(doc.adventure.variables.size(), static_cast<size_t>(kMaxRecords));
+    // Exits name group g as room count + 1 + g: that must stay in 16 bits.
+    doc.adventure.room_groups.resize(static_cast<size_t>(kMaxRecords - 5 - 1));
+    const int last = add_room_group(doc, RoomGroup{"last", {}});
+    EXPECT_EQ(5 + 1 + last, kMaxRecords);
+    EXPECT_EQ(add_room_group(doc, RoomGroup{"too many", {}}), -1);
+    const Adventure before = doc.adventure;
+    EXPECT_EQ(add_room(doc, Room{}, nullptr), 0);
+    EXPECT_EQ(doc.adventure, before);
+}
+
+}  // namespace
+}  // namespace vortan::test
