@@ -33,7 +33,7 @@ TEST(Questions, ListLines) {
     const Adventure adv = rich_adventure();
     EXPECT_EQ(list_line(adv, RecordKind::kRoom, kAttic), "Attic");
     EXPECT_EQ(list_line(adv, RecordKind::kObject, kHat), "a hat");
-    EXPECT_EQ(list_line(adv, RecordKind::kTask, 4), "sing");
+    EXPECT_EQ(list_line(adv, RecordKind::kTask, 4), "open blue box");
     EXPECT_EQ(list_line(adv, RecordKind::kEvent, 2), "sunset");
     EXPECT_EQ(list_line(adv, RecordKind::kCharacter, 2), "Carol");
     EXPECT_EQ(list_line(adv, RecordKind::kRoom, 0), "");
@@ -61,7 +61,7 @@ TEST(BadNumbers, ChangeNothing) {
         [](Document& d) { return delete_character(d, 3); },
         [](Document& d) { return edit_character(d, -1, Character{}); },
         [](Document& d) { return delete_variable(d, 3); },
-        [](Document& d) { return delete_room_group(d, 3); },
+        [](Document& d) { return delete_room_group(d, 4); },
         [](Document& d) { return duplicate_object(d, 8) >= 0; },
         [](Document& d) { return duplicate_event(d, 3) >= 0; },
         [](Document& d) { return duplicate_character(d, 3) >= 0; },
@@ -275,10 +275,10 @@ TEST(AddAndEdit, FlagListsAreFittedToTheRooms) {
     rock.is_static = 1;
     EXPECT_EQ(add_object(doc, rock), 8);
     EXPECT_EQ(doc.adventure.objects[8].present_in.size(), 6u);
-    EXPECT_EQ(add_room_group(doc, RoomGroup{"Nowhere", {}}), 3);
-    EXPECT_EQ(doc.adventure.room_groups[3].rooms.size(), 5u);
-    EXPECT_TRUE(edit_room_group(doc, 3, RoomGroup{"Inside", {1, 1, 1}}));
-    EXPECT_EQ(doc.adventure.room_groups[3].rooms, (std::vector<u8>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(add_room_group(doc, RoomGroup{"Nowhere", {}}), 4);
+    EXPECT_EQ(doc.adventure.room_groups[4].rooms.size(), 5u);
+    EXPECT_TRUE(edit_room_group(doc, 4, RoomGroup{"Inside", {1, 1, 1}}));
+    EXPECT_EQ(doc.adventure.room_groups[4].rooms, (std::vector<u8>{1, 1, 1, 0, 0}));
     EXPECT_EQ(add_variable(doc, Variable{"dates", 4}), 3);
     EXPECT_TRUE(edit_variable(doc, 3, Variable{"figs", 5}));
     EXPECT_EQ(doc.adventure.variables[3], (Variable{"figs", 5}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator/editing.h"
+#include "model/taf_body.h"
 #include "probes.h"
 #include "rich_adventure.h"
 
@@ -139,9 +140,11 @@ TEST_P(ReferenceMaintenance, ReferenceFollowsItsRecord) {
     it.probe.plant(doc.adventure, it.probe.encode(it.position));
     const Reading planted = it.probe.read(doc.adventure);
     ASSERT_TRUE(planted.has_value());
+    ASSERT_NO_THROW(check_stored_references(doc.adventure)) << "the probe itself is sound";
 
     it.change(doc);
     EXPECT_TRUE(doc.modified);
+    EXPECT_NO_THROW(check_stored_references(doc.adventure)) << "nothing refers past a table";
 
     const int moved_to = it.expected.map(it.position);
     Reading expected = it.probe.gone;

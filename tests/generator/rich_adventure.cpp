@@ -21,8 +21,10 @@ Object make_object(const char* prefix, const char* name, bool is_static) {
     ob.name = name;
     ob.description = std::string("It is ") + prefix + " " + name + ".";
     ob.is_static = is_static ? 1 : 0;
-    ob.size = 2;  // normal size, normal weight
-    ob.weight = 2;
+    if (!is_static) {
+        ob.size = 2;  // normal size, normal weight
+        ob.weight = 2;
+    }
     return ob;
 }
 
@@ -70,10 +72,10 @@ Adventure rich_adventure() {
     link(adv, kGarden, kWest, kHall);
     link(adv, kHall, kUp, kAttic);
     link(adv, kAttic, kDown, kHall);
-    link(adv, kGarden, kNorth, n + 1 + 1);  // a random room of "Outside"
+    link(adv, kGarden, kNorth, n + 1 + 2);  // a random room of "Outside"
 
-    adv.room_groups = {{"Downstairs", {1, 1, 1, 0, 0}}, {"Outside", {0, 0, 0, 1, 0}},
-                       {"Anywhere", {1, 1, 1, 1, 1}}};
+    adv.room_groups = {{"Downstairs", {1, 1, 1, 0, 0}}, {"Cellars", {0, 0, 1, 0, 0}},
+                       {"Outside", {0, 0, 0, 1, 0}}, {"Anywhere", {1, 1, 1, 1, 1}}};
 
     Object statue = make_object("a", "statue", true);
     statue.present_in = {0, 1, 0, 0, 0, 0};
@@ -106,10 +108,16 @@ Adventure rich_adventure() {
                  make_task("light lamp", "The lamp glows.", n),
                  make_task("dig hole", "You dig.", n),
                  make_task("climb tree", "You climb.", n),
-                 make_task("sing", "You sing.", n)};
+                 make_task("open blue box", "You open the blue box.", n)};
     adv.tasks[0].actions.push_back(Action{4, 10, 0, 0, 0, ""});
     adv.tasks[3].actions.push_back(Action{4, 5, 0, 0, 0, ""});
     adv.tasks[2].rooms = {0, 0, 1, 1, 0};
+    // Opening the blue box: it must lie in the garden (dynamic object 4),
+    // the door must be open (task 1); it opens (openable 4) and the coin
+    // (dynamic object 2) goes to Alice (character 1).
+    adv.tasks[4].restrictions = {Restriction{0, 3 + 3, 0, kGarden, "The box is not here."},
+                                 Restriction{2, 1, 0, 0, "Open the door first."}};
+    adv.tasks[4].actions = {Action{2, 3, 0, 0, 0, ""}, Action{0, 3 + 1, 4, 2 + 0, 0, ""}};
 
     for (const char* name : {"rain", "thunder", "sunset"}) {
         Event ev;
@@ -131,7 +139,7 @@ Adventure rich_adventure() {
         ch.name = person.name;
         ch.description = std::string(person.name) + " looks at you.";
         ch.location = static_cast<i16>(person.room);
-        ch.here_text = std::string(person.name) + " is here.";
+        ch.here_text = std::string(person.name) + " stands here.";
         ch.stamina = ch.attack = ch.defense = 10;
         adv.characters.push_back(ch);
     }

@@ -23,8 +23,9 @@ inline constexpr int kBlueBox = 6;   // every class
 inline constexpr int kHat = 7;       // dynamic, wearable
 
 // Tasks 1..5 (indices 0..4), characters Alice, Bob, Carol (0..2), variables
-// apples, bananas, cherries (0..2), room groups Downstairs, Outside,
-// Anywhere (0..2), events rain, thunder, sunset (0..2).
+// apples, bananas, cherries (0..2), room groups Downstairs, Cellars,
+// Outside, Anywhere (0..3), events rain, thunder, sunset (0..2). Task 5,
+// "open blue box", refers to objects, a room, a task and a character.
 Adventure rich_adventure();
 
 }  // namespace vortan::test

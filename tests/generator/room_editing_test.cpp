@@ -70,8 +70,8 @@ TEST(DeleteRoom, ExitsFollowTheirRoomsAndRoomGroupsKeepTheirGroup) {
     EXPECT_EQ(adv.room(kKitchen).exits[kDown], Exit{}) << "the exit goes with its task condition";
     EXPECT_EQ(dest(adv, kHall, kEast), 3) << "the garden is room 3 now";
     EXPECT_EQ(dest(adv, kHall, kUp), 4) << "the attic is room 4 now";
-    // The garden's north exit leads to group "Outside": room count + 1 + 1.
-    EXPECT_EQ(dest(adv, 3, kNorth), adv.room_count() + 2);
+    // The garden's north exit leads to group "Outside": room count + 1 + 2.
+    EXPECT_EQ(dest(adv, 3, kNorth), adv.room_count() + 1 + 2);
 }
 
 TEST(DeleteRoom, EachWalkStepShiftsOnceWhenSeveralAreRemoved) {
@@ -117,7 +117,7 @@ TEST(AddRoom, GivesEveryFlagListAnEntryAndSpreadsAllRoomFlags) {
     EXPECT_EQ(adv.tasks[2].rooms, (std::vector<u8>{0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(adv.events[0].rooms, (std::vector<u8>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(adv.events[1].rooms, (std::vector<u8>{1, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(adv.room_groups[2].rooms, (std::vector<u8>{1, 1, 1, 1, 1, 0})) << "groups are chosen by hand";
+    EXPECT_EQ(adv.room_groups[3].rooms, (std::vector<u8>{1, 1, 1, 1, 1, 0})) << "groups are chosen by hand";
     EXPECT_EQ(adv.objects[kStatue].present_in, (std::vector<u8>{0, 1, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(adv.objects[kCoin].present_in.empty()) << "dynamic objects have no presence list";
     EXPECT_TRUE(answers.asked.empty());
@@ -145,13 +145,13 @@ TEST(AddRoom, RoomGroupExitsAndTheWornCodeFollowTheRoomCount) {
     Document doc{rich_adventure()};
     Room pantry = room_named("Pantry");
     // As the room editor lists them: rooms 1..5, then the groups from 6.
-    pantry.exits[kNorth] = Exit{5 + 1 + 2, 0, 0};  // "Anywhere"
+    pantry.exits[kNorth] = Exit{5 + 1 + 3, 0, 0};  // "Anywhere"
     add_room(doc, pantry, nullptr);
     const Adventure& adv = doc.adventure;
     const int n = adv.room_count();
     EXPECT_EQ(n, 6);
-    EXPECT_EQ(dest(adv, kGarden, kNorth), n + 1 + 1) << "still \"Outside\"";
-    EXPECT_EQ(dest(adv, 6, kNorth), n + 1 + 2) << "still \"Anywhere\"";
+    EXPECT_EQ(dest(adv, kGarden, kNorth), n + 1 + 2) << "still \"Outside\"";
+    EXPECT_EQ(dest(adv, 6, kNorth), n + 1 + 3) << "still \"Anywhere\"";
     EXPECT_EQ(adv.objects[kHat].location, n + 4) << "still worn by the player";
 }
 
@@ -203,8 +203,8 @@ TEST(DuplicateRoom, AppendsACopyWhoseGroupExitsStillNameTheirGroup) {
     EXPECT_EQ(duplicate_room(doc, kGarden, nullptr), 6);
     const Adventure& adv = doc.adventure;
     EXPECT_EQ(adv.room(6).short_desc, "Garden");
-    EXPECT_EQ(dest(adv, 6, kNorth), 6 + 1 + 1);
-    EXPECT_EQ(dest(adv, kGarden, kNorth), 6 + 1 + 1);
+    EXPECT_EQ(dest(adv, 6, kNorth), 6 + 1 + 2);
+    EXPECT_EQ(dest(adv, kGarden, kNorth), 6 + 1 + 2);
     EXPECT_EQ(dest(adv, 6, kWest), kHall);
     EXPECT_EQ(duplicate_room(doc, 9, nullptr), 0);
 }
