@@ -79,6 +79,13 @@ bool keep_action(Action& a, const ClassMap& map) {
 
 bool in_class(const Object& ob, ObjectClass cls) { return in_sublist(ob, sublist_of(cls)); }
 
+std::vector<int> class_members(const Adventure& adv, ObjectClass cls) {
+    std::vector<int> members;
+    for (size_t i = 0; i < adv.objects.size(); ++i)
+        if (in_class(adv.objects[i], cls)) members.push_back(static_cast<int>(i));
+    return members;
+}
+
 int class_position(const Adventure& adv, int index, ObjectClass cls) {
     int pos = 0;
     const int end = std::min(index, static_cast<int>(adv.objects.size()));

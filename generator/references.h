@@ -8,6 +8,8 @@
 // table entry itself (see generator/editing.h).
 #pragma once
 
+#include <vector>
+
 #include "model/adventure.h"
 
 namespace vortan {
@@ -42,6 +44,10 @@ inline constexpr ObjectClass kAllObjectClasses[] = {
     ObjectClass::kLieOn};
 
 bool in_class(const Object& ob, ObjectClass cls);
+
+// The objects of one class, by table index, in table order: the list an
+// editor offers for a class reference (position p is members[p]).
+std::vector<int> class_members(const Adventure& adv, ObjectClass cls);
 
 // Position (0-based) that object `index` has, or would have if it joined,
 // in the class list: the number of members before it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/editing.h"
+#include "generator/references.h"
 #include "rich_adventure.h"
 
 namespace vortan::test {
@@ -326,6 +327,35 @@ TEST(Limits, FullTablesRefuseAdditions) {
     const Adventure before = doc.adventure;
     EXPECT_EQ(add_room(doc, Room{}, nullptr), 0);
     EXPECT_EQ(doc.adventure, before);
+}
+
+}  // namespace
+}  // namespace vortan::test
+
+namespace vortan::test {
+namespace {
+
+TEST(ClassLists, ListTheMembersOfEachClassInTableOrder) {
+    const Adventure adv = rich_adventure();
+    struct Row {
+        ObjectClass cls;
+        std::vector<int> members;
+    };
+    const Row rows[] = {
+        {ObjectClass::kDynamic, {kRedBox, kCoin, kGreenBox, kBlueBox, kHat}},
+        {ObjectClass::kWearable, {kRedBox, kGreenBox, kBlueBox, kHat}},
+        {ObjectClass::kContainer, {kRedBox, kGreenBox, kBench, kBlueBox}},
+        {ObjectClass::kSurface, {kRedBox, kGreenBox, kBench, kBlueBox}},
+        {ObjectClass::kOpenable, {kRedBox, kGreenBox, kBench, kBlueBox}},
+        {ObjectClass::kSitStand, {kRedBox, kGreenBox, kBench, kBlueBox}},
+        {ObjectClass::kLieOn, {kRedBox, kGreenBox, kBench, kBlueBox}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(class_members(adv, row.cls), row.members) << static_cast<int>(row.cls);
+        for (size_t p = 0; p < row.members.size(); ++p)
+            EXPECT_EQ(class_position(adv, row.members[p], row.cls), static_cast<int>(p));
+    }
+    EXPECT_EQ(class_position(adv, kCoin, ObjectClass::kContainer), 1) << "where it would join";
 }
 
 }  // namespace
