@@ -79,6 +79,24 @@ void recompute_max_score(Document& doc) {
         std::clamp<long long>(value, std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
 }
 
+void override_max_score(Document& doc, i32 value) {
+    doc.max_score_offset = static_cast<i32>(std::clamp<long long>(
+        static_cast<long long>(automatic_max_score(doc.adventure)) - value,
+        std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
+    doc.adventure.max_score = value;
+    doc.modified = true;
+}
+
+Document opened_document(Adventure adv, bool file_stores_max_score) {
+    Document doc{std::move(adv)};
+    if (!file_stores_max_score && doc.adventure.max_score == 0)
+        doc.adventure.max_score = automatic_max_score(doc.adventure);
+    doc.max_score_offset = static_cast<i32>(std::clamp<long long>(
+        static_cast<long long>(automatic_max_score(doc.adventure)) - doc.adventure.max_score,
+        std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
+    return doc;
+}
+
 std::string list_line(const Adventure& adv, RecordKind kind, int number) {
     switch (kind) {
     case RecordKind::kRoom:

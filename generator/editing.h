@@ -39,6 +39,13 @@ enum class RecordKind { kRoom, kObject, kTask, kEvent, kCharacter };
 i32 automatic_max_score(const Adventure& adv);
 // Stores the automatic maximum less the author's offset in `max_score`.
 void recompute_max_score(Document& doc);
+// The author sets the maximum score by hand; it is kept as an offset from
+// the automatic maximum, so that later task changes move it along.
+void override_max_score(Document& doc, i32 value);
+// The editing state for an adventure just read from a file: the offset is
+// the automatic maximum less the stored one. A file from before version
+// 3.9 stores no maximum (0) and gets the automatic one.
+Document opened_document(Adventure adv, bool file_stores_max_score);
 
 // A record's line in its list window: the room's short description, the
 // object's prefix, a blank and its name, the task's first command, the

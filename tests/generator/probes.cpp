@@ -130,7 +130,7 @@ Reading exit_reading(const Adventure& adv) {
     return std::vector<i32>{e.dest, e.task, e.task_state};
 }
 
-// A character with one walk; `shape` sets the walk up.
+// A character with one walk in which `field` holds the probed value.
 Probe walk_probe(std::string name, std::function<i32(int)> encode, i16 Walk::*field, Reading gone) {
     return field_probe(
         std::move(name), std::move(encode),
@@ -158,8 +158,7 @@ Probe walk_probe(std::string name, std::function<i32(int)> encode, i16 Walk::*fi
 }  // namespace
 
 std::vector<Probe> room_probes() {
-    const int n = 5;
-    std::vector<Probe> probes = {
+    return {
         field_probe(
             "exit_dest", plus(1),
             [](Adventure& adv, i32 v) { hall_spare_exit(adv) = Exit{static_cast<i16>(v), 1, 1}; },
@@ -229,8 +228,6 @@ std::vector<Probe> room_probes() {
             [](const Adventure& adv) -> Reading { return std::vector<i32>{adv.start_room}; },
             std::vector<i32>{0}),
     };
-    (void)n;
-    return probes;
 }
 
 std::vector<Probe> task_probes() {

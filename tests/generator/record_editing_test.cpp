@@ -360,3 +360,48 @@ TEST(ClassLists, ListTheMembersOfEachClassInTableOrder) {
 
 }  // namespace
 }  // namespace vortan::test
+
+namespace vortan::test {
+namespace {
+
+Task scoring_task(const char* command, i32 amount) {
+    Task task;
+    task.commands[0] = command;
+    task.actions = {Action{4, amount, 0, 0, 0, ""}};
+    return task;
+}
+
+TEST(MaximumScore, AnOverrideMovesAlongWithLaterTaskChanges) {
+    Document doc;
+    add_task(doc, scoring_task("a", 50));
+    add_task(doc, scoring_task("b", 30));
+    EXPECT_EQ(doc.adventure.max_score, 80);
+    doc.modified = false;
+    override_max_score(doc, 50);
+    EXPECT_EQ(doc.max_score_offset, 30);
+    EXPECT_EQ(doc.adventure.max_score, 50);
+    EXPECT_TRUE(doc.modified);
+    add_task(doc, scoring_task("c", 10));
+    EXPECT_EQ(doc.adventure.max_score, 60);
+}
+
+TEST(MaximumScore, AnOpenedAdventureKeepsItsStoredMaximum) {
+    Adventure adv;
+    adv.tasks = {scoring_task("a", 50), scoring_task("b", 30)};
+    struct Row {
+        i32 stored;
+        bool file_stores_it;
+        i32 max_score, offset;
+    };
+    for (const Row& row : {Row{70, true, 70, 10}, Row{0, true, 0, 80}, Row{0, false, 80, 0},
+                           Row{90, false, 90, -10}}) {
+        adv.max_score = row.stored;
+        const Document doc = opened_document(adv, row.file_stores_it);
+        EXPECT_EQ(doc.adventure.max_score, row.max_score) << row.stored << " " << row.file_stores_it;
+        EXPECT_EQ(doc.max_score_offset, row.offset) << row.stored << " " << row.file_stores_it;
+        EXPECT_FALSE(doc.modified);
+    }
+}
+
+}  // namespace
+}  // namespace vortan::test
