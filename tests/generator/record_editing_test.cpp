@@ -405,3 +405,19 @@ TEST(MaximumScore, AnOpenedAdventureKeepsItsStoredMaximum) {
 
 }  // namespace
 }  // namespace vortan::test
+
+namespace vortan::test {
+namespace {
+
+TEST(DeleteTask, ConsecutiveRestrictionsOnItAllGoAndTheRestShiftOnce) {
+    Document doc{rich_adventure()};
+    Task& task = doc.adventure.tasks[0];
+    task.restrictions = {{2, 3, 0, 0, "a"}, {2, 3, 1, 0, "b"}, {2, 4, 0, 0, "c"},
+                         {2, 3, 0, 0, "d"}, {2, 5, 0, 0, "e"}, {2, 2, 0, 0, "f"}};
+    ASSERT_TRUE(delete_task(doc, 2));
+    const std::vector<Restriction> expected = {{2, 3, 0, 0, "c"}, {2, 4, 0, 0, "e"}, {2, 2, 0, 0, "f"}};
+    EXPECT_EQ(doc.adventure.tasks[0].restrictions, expected);
+}
+
+}  // namespace
+}  // namespace vortan::test
