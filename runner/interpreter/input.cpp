@@ -1,0 +1,57 @@
+#include "runner/interpreter/input.h"
+
+#include <algorithm>
+
+#include "runner/engine.h"
+#include "runner/interpreter/output.h"
+#include "runner/interpreter/sentences.h"
+#include "runner/interpreter/turn.h"
+
+namespace vortan::runner {
+
+std::string convcomm(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : text) {
+        if (ch == ' ') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out += ' ';
+        blank = false;
+        out += ch;
+    }
+    return out;
+}
+
+void on_enter(Engine& engine, const std::string& typed) {
+    if (!engine.game.playing) return;
+    if (engine.output.wait_state == WaitState::kKeyArrived) {
+        engine.output.wait_state = WaitState::kNormal;
+        return;
+    }
+    TurnState& turn = engine.turn;
+    turn.reply_text.clear();
+    std::string line = typed.substr(std::min(typed.find_first_not_of('#'), typed.size()));
+    line = escape_typed(line);
+    echo_command(engine, line);
+    line = to_lower(line);
+    turn.command_after_synonyms = line;
+    std::move_backward(turn.history.begin() + 1, turn.history.end() - 1, turn.history.end());
+    turn.history[1] = line;
+    turn.command = line;
+    evaluate(engine);
+}
+
+void evaluate(Engine& engine) {
+    engine.turn.command = convcomm(engine.turn.command);
+    generaltasks(engine);
+    engine.turn.reply_text.clear();
+    engine.turn.command.clear();
+    const Adventure& adv = engine.adv;
+    if (engine.game.playing && adv.valid_room(adv.player.room))
+        engine.front.set_status(1, " " + strip_tags(adv.room(adv.player.room).short_desc));
+    engine.front.mark_pause_point();
+}
+
+}  // namespace vortan::runner

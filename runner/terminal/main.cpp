@@ -1,0 +1,124 @@
+// taleplay: plays an adventure file in a terminal, reading one command per
+// line from standard input until it ends.
+#include <unistd.h>
+#include <sys/ioctl.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "runner/engine.h"
+#include "runner/interpreter/output.h"
+#include "runner/lifecycle.h"
+#include "runner/paths.h"
+#include "runner/terminal/terminal_frontend.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: taleplay [options] FILE.taf\n"
+    "Plays a text adventure, reading one command per line from standard input.\n"
+    "\n"
+    "Options:\n"
+    "  --text             play in this terminal (the default without a window)\n"
+    "  --seed N           start the random numbers from N, so that a game repeats\n"
+    "  --transcript FILE  copy everything shown to FILE\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n";
+
+struct CommandLine {
+    std::string adventure;
+    std::string transcript;
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+    bool version = false;
+};
+
+int usage_error(const std::string& message) {
+    std::cerr << "taleplay: " << message << "\n" << kUsage;
+    return 2;
+}
+
+std::optional<std::uint64_t> parse_seed(const std::string& text) {
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+int terminal_width() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return 80;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace vortan::runner;
+    CommandLine options;
+    bool options_done = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (!options_done && arg == "--") {
+            options_done = true;
+        } else if (!options_done && arg == "--help") {
+            options.help = true;
+        } else if (!options_done && arg == "--version") {
+            options.version = true;
+        } else if (!options_done && arg == "--text") {
+            // The terminal is the only front end so far.
+        } else if (!options_done && arg == "--seed") {
+            if (i + 1 >= argc) return usage_error("--seed needs a number");
+            options.seed = parse_seed(argv[++i]);
+            if (!options.seed) return usage_error(std::string("not a seed: ") + argv[i]);
+        } else if (!options_done && arg == "--transcript") {
+            if (i + 1 >= argc) return usage_error("--transcript needs a file name");
+            options.transcript = argv[++i];
+        } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
+            return usage_error("unknown option " + arg);
+        } else if (options.adventure.empty()) {
+            options.adventure = arg;
+        } else {
+            return usage_error("only one adventure file can be played");
+        }
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "taleplay (VORTAN Runner) " << kProgramVersion << " release " << kReleaseNumber
+                  << "\n";
+        return 0;
+    }
+    if (options.adventure.empty()) return usage_error("no adventure file given");
+
+    TerminalOptions terminal;
+    terminal.styled = isatty(STDOUT_FILENO) != 0 && std::getenv("NO_COLOR") == nullptr;
+    terminal.interactive = isatty(STDIN_FILENO) != 0;
+    terminal.width = isatty(STDOUT_FILENO) ? terminal_width() : 80;
+    terminal.seed = options.seed;
+    TerminalFrontEnd front(std::cin, std::cout, terminal);
+
+    Engine engine(front);
+    engine.paths = locate_runner_paths(running_program_folder(argv[0]), [](const char* name) {
+        return static_cast<const char*>(std::getenv(name));
+    });
+    if (!options.transcript.empty() && !start_transcript(engine, options.transcript)) {
+        front.flush();
+        return 1;
+    }
+    engine.start("");
+    if (!engine.open_adventure(options.adventure)) {
+        front.flush();
+        std::cerr << "taleplay: could not play " << options.adventure << "\n";
+        return 1;
+    }
+    std::string line;
+    while (!engine.finished() && front.read_command(line)) engine.enter(line);
+    front.flush();
+    return 0;
+}
