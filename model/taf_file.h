@@ -33,7 +33,7 @@ enum class EditLoadStatus {
     kWrongPassword,       // "Incorrect password"
     kCancelled,           // the user cancelled a question; no notice
     kTooNew,              // "This version of Adventure Generator is unable to open that file ..."
-    kUnsupportedVersion,  // an older version this program cannot read yet
+    kUnsupportedVersion,  // a version before 3.00, which no reader here knows
     kCorrupt,             // "Error opening adventure file - Check the file is not corrupt." ...
 };
 
