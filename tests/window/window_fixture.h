@@ -71,6 +71,23 @@ inline void when_dialog_opens(std::function<void(QWidget*)> answer) {
     timer->start();
 }
 
+// Runs `action` once, as soon as the window waits (for a key or a time).
+class WhenWaiting {
+public:
+    WhenWaiting(const std::unique_ptr<runner::RunnerWindow>& window, std::function<void()> action) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &window, action] {
+            if (!window || !window->waiting()) return;
+            timer_.stop();
+            action();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { test_app(); }

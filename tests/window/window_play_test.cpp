@@ -103,8 +103,7 @@ TEST_F(WindowTest, ATimedWaitDisablesTheAdventureMenuAndTheInputLineButKeepsTheW
     adv.intro_text = "Before<wait 0.3>After";
     adv.show_first_room = 0;
     bool checked = false;
-    QTimer::singleShot(100, [&] {
-        ASSERT_NE(window_, nullptr);
+    WhenWaiting during(window_, [&] {
         checked = true;
         EXPECT_TRUE(window_->waiting());
         EXPECT_FALSE(window_->findChild<QMenu*>(QStringLiteral("adventure_menu"))->isEnabled());
@@ -129,7 +128,7 @@ TEST_F(WindowTest, AKeyWaitDisablesTheAdventureMenuUntilAKeyArrives) {
     adv.intro_text = "Press a key<waitkey>Thank you";
     adv.show_first_room = 0;
     int checks = 0;
-    QTimer::singleShot(50, [&] {
+    WhenWaiting during(window_, [&] {
         ++checks;
         EXPECT_TRUE(window_->waiting());
         EXPECT_FALSE(window_->findChild<QMenu*>(QStringLiteral("adventure_menu"))->isEnabled());
