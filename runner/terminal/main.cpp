@@ -1,5 +1,6 @@
-// taleplay: plays an adventure file in a terminal, reading one command per
-// line from standard input until it ends.
+// taleplay: plays an adventure file in a window when a display is there,
+// otherwise (or with --text) in the terminal, reading one command per line
+// from standard input until it ends.
 #include <unistd.h>
 #include <sys/ioctl.h>
 
@@ -8,21 +9,29 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runner/engine.h"
 #include "runner/interpreter/output.h"
 #include "runner/lifecycle.h"
 #include "runner/paths.h"
 #include "runner/terminal/terminal_frontend.h"
+#ifdef VORTAN_WITH_WINDOW
+#include "runner/window/window_program.h"
+#endif
 
 namespace {
 
 const char kUsage[] =
     "Usage: taleplay [options] FILE.taf\n"
-    "Plays a text adventure, reading one command per line from standard input.\n"
+    "Plays a text adventure in a window, or in this terminal reading one command\n"
+    "per line from standard input.\n"
     "\n"
     "Options:\n"
-    "  --text             play in this terminal (the default without a window)\n"
+    "  --text             play in this terminal (the default without a display)\n"
+    "  --screenshot PNG   play the --command lines in the window, save a picture\n"
+    "                     of it as PNG and exit (works without a display)\n"
+    "  --command LINE     a line to type for --screenshot (repeatable)\n"
     "  --seed N           start the random numbers from N, so that a game repeats\n"
     "  --transcript FILE  copy everything shown to FILE\n"
     "  --help             show this help and exit\n"
@@ -32,6 +41,9 @@ struct CommandLine {
     std::string adventure;
     std::string transcript;
     std::optional<std::uint64_t> seed;
+    std::string screenshot;
+    std::vector<std::string> commands;
+    bool text = false;
     bool help = false;
     bool version = false;
 };
@@ -69,7 +81,13 @@ int main(int argc, char** argv) {
         } else if (!options_done && arg == "--version") {
             options.version = true;
         } else if (!options_done && arg == "--text") {
-            // The terminal is the only front end so far.
+            options.text = true;
+        } else if (!options_done && arg == "--screenshot") {
+            if (i + 1 >= argc) return usage_error("--screenshot needs a file name");
+            options.screenshot = argv[++i];
+        } else if (!options_done && arg == "--command") {
+            if (i + 1 >= argc) return usage_error("--command needs a line");
+            options.commands.push_back(argv[++i]);
         } else if (!options_done && arg == "--seed") {
             if (i + 1 >= argc) return usage_error("--seed needs a number");
             options.seed = parse_seed(argv[++i]);
@@ -95,6 +113,27 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.adventure.empty()) return usage_error("no adventure file given");
+    if (!options.screenshot.empty() && options.text)
+        return usage_error("--screenshot takes a picture of the window, not of --text");
+    if (!options.commands.empty() && options.screenshot.empty())
+        return usage_error("--command is for --screenshot; type the commands instead");
+
+    const std::string program_folder = running_program_folder(argv[0]);
+#ifdef VORTAN_WITH_WINDOW
+    if (!options.text && (!options.screenshot.empty() || display_available())) {
+        WindowProgramOptions window;
+        window.adventure = options.adventure;
+        window.transcript = options.transcript;
+        window.seed = options.seed;
+        window.program_folder = program_folder;
+        window.screenshot = options.screenshot;
+        window.commands = options.commands;
+        return run_window_program(argc, argv, window);
+    }
+    if (!options.text) std::cerr << "taleplay: no display found; playing in this terminal.\n";
+#else
+    if (!options.screenshot.empty()) return usage_error("this taleplay was built without its window");
+#endif
 
     TerminalOptions terminal;
     terminal.styled = isatty(STDOUT_FILENO) != 0 && std::getenv("NO_COLOR") == nullptr;
@@ -104,7 +143,7 @@ int main(int argc, char** argv) {
     TerminalFrontEnd front(std::cin, std::cout, terminal);
 
     Engine engine(front);
-    engine.paths = locate_runner_paths(running_program_folder(argv[0]), [](const char* name) {
+    engine.paths = locate_runner_paths(program_folder, [](const char* name) {
         return static_cast<const char*>(std::getenv(name));
     });
     if (!options.transcript.empty() && !start_transcript(engine, options.transcript)) {

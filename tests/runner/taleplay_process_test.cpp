@@ -45,11 +45,16 @@ struct Scratch {
 };
 
 // Runs taleplay with `args`, standard input from `input`.
-Outcome run(const Scratch& scratch, const std::string& args, const std::string& input) {
+// Unless `automatic`, it is told to play in the terminal with --text.
+Outcome run(const Scratch& scratch, const std::string& args, const std::string& input,
+            bool automatic = false) {
     fs::path in = scratch.path / "stdin.txt", out = scratch.path / "stdout.txt",
              err = scratch.path / "stderr.txt";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = "cd '" + scratch.path.string() + "' && '" + taleplay_path().string() + "' " + args +
+    // Without a display taleplay plays in the terminal, which these tests read.
+    std::string command = "cd '" + scratch.path.string() +
+                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                          taleplay_path().string() + "' " + (args.empty() || automatic ? "" : "--text ") + args +
                           " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
     Outcome result;
     int raw = std::system(command.c_str());
@@ -117,6 +122,17 @@ TEST(TaleplayProcess, PlaysAFileOfCommands) {
                          "\n\nEh?\n"
                          "\n   \nEh?\n"
                          "\nL\nA damp cellar.  Also here is a brass lamp.  Bob is here.  You can only move north.\n");
+}
+
+TEST(TaleplayProcess, WithoutADisplayTheTerminalIsChosenWithANotice) {
+    Scratch scratch;
+    save(scratch, "game.taf", lost_key());
+    Outcome automatic = run(scratch, "game.taf", "look\n", true);
+    Outcome text = run(scratch, "game.taf", "look\n");
+    EXPECT_EQ(automatic.status, 0);
+    EXPECT_EQ(automatic.err, "taleplay: no display found; playing in this terminal.\n");
+    EXPECT_EQ(automatic.out, text.out);
+    EXPECT_EQ(text.err, "");
 }
 
 TEST(TaleplayProcess, QuitEndsThePlayBeforeTheInputEnds) {

@@ -1,0 +1,742 @@
+#include "runner/window/runner_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <ctime>
+#include <filesystem>
+
+#include "model/taf_reader.h"
+#include "platform/sound_players.h"
+#include "runner/media_lookup.h"
+#include "runner/interpreter/output.h"
+#include "runner/interpreter/sentences.h"
+#include "runner/lifecycle.h"
+#include "runner/window/input_line.h"
+#include "runner/window/output_pane.h"
+
+namespace vortan::runner {
+
+namespace {
+
+const char kTitle[] = "VORTAN Runner";
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QColor to_qcolor(std::uint32_t rgb) {
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+std::uint32_t to_rgb(const QColor& colour) {
+    return (static_cast<std::uint32_t>(colour.red()) << 16) |
+           (static_cast<std::uint32_t>(colour.green()) << 8) | static_cast<std::uint32_t>(colour.blue());
+}
+
+// Message texts use CR LF line breaks.
+QString dialog_text(const std::string& text) { return q(text).remove(QLatin1Char('\r')); }
+
+QMessageBox::Icon to_qt(Icon icon) {
+    switch (icon) {
+        case Icon::kInformation: return QMessageBox::Information;
+        case Icon::kWarning: return QMessageBox::Warning;
+        case Icon::kError: return QMessageBox::Critical;
+        case Icon::kQuestion: return QMessageBox::Question;
+        case Icon::kNone: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::string lower_trimmed(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+}  // namespace
+
+std::string qt_file_filter(const std::string& filter) {
+    // Pairs of "description|pattern"; Qt shows the description, which names
+    // the pattern already, and reads the pattern from its brackets.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    std::string result;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string description = parts[i];
+        std::string pattern = parts[i + 1] == "*.*" ? "*" : parts[i + 1];
+        for (size_t at; (at = pattern.find(';')) != std::string::npos;) pattern[at] = ' ';
+        size_t open = description.find('(');
+        if (open != std::string::npos) description.erase(open);
+        while (!description.empty() && description.back() == ' ') description.pop_back();
+        if (!result.empty()) result += ";;";
+        result += description + " (" + pattern + ")";
+    }
+    return result;
+}
+
+RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(std::move(settings)),
+      options_(std::move(options)),
+      random_(options_.seed),
+      engine_(*this, settings_.runner) {
+    setWindowTitle(QLatin1String(kTitle));
+    engine_.paths.program_folder = options_.program_folder;
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
+    pane_ = new OutputPane(central);
+    pane_->setObjectName(QStringLiteral("output_pane"));
+    layout->addWidget(pane_, 1);
+    auto* input_row = new QHBoxLayout;
+    input_ = new InputLine(central);
+    input_->setObjectName(QStringLiteral("input_line"));
+    ok_button_ = new QPushButton(QStringLiteral("OK"), central);
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
+    ok_button_->setFocusPolicy(Qt::NoFocus);
+    input_row->addWidget(input_, 1);
+    input_row->addWidget(ok_button_);
+    layout->addLayout(input_row);
+    setCentralWidget(central);
+
+    for (int i = 0; i < 3; ++i) {
+        status_[i] = new QLabel(this);
+        status_[i]->setObjectName(QStringLiteral("status_panel_%1").arg(i + 1));
+        status_[i]->installEventFilter(this);
+        statusBar()->addWidget(status_[i], i == 0 ? 3 : 1);
+    }
+    status_[1]->setText(QStringLiteral("Score: 0"));
+
+    connect(input_, &QLineEdit::returnPressed, this, &RunnerWindow::enter_pressed);
+    connect(ok_button_, &QPushButton::clicked, this, &RunnerWindow::enter_pressed);
+    connect(input_, &InputLine::key_during_wait, this, &RunnerWindow::key_arrived);
+    connect(pane_, &OutputPane::typed_key, this, [this](QKeyEvent* event) {
+        // Keys typed in the pane go to the input line, except during a timed wait.
+        if (!input_->isEnabled()) return;
+        input_->setFocus();
+        QApplication::sendEvent(input_, event);
+    });
+    connect(pane_, &OutputPane::link_activated, this,
+            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+
+    build_menus();
+    apply_colours();
+    apply_input_font();
+
+    // Geometry in twips; a width at least the screen's opens maximised.
+    resize(std::max(twips_to_pixels(settings_.width), 320), std::max(twips_to_pixels(settings_.height), 240));
+    if (settings_.top > -1000 && settings_.left > -1000)
+        move(twips_to_pixels(settings_.left), twips_to_pixels(settings_.top));
+    update_menus();
+    input_->setFocus();
+}
+
+RunnerWindow::~RunnerWindow() = default;
+
+// ---- menus ---------------------------------------------------------------
+
+QAction* RunnerWindow::add_action(QMenu* menu, const char* id, const QString& caption,
+                                  const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(id));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* RunnerWindow::add_toggle(QMenu* menu, const char* id, const QString& caption, bool checked,
+                                  const char* settings_key) {
+    QAction* action = add_action(menu, id, caption);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    if (settings_key && !options_.scripted)
+        connect(action, &QAction::toggled, this,
+                [settings_key](bool on) { save_runner_flag(settings_key, on); });
+    return action;
+}
+
+void RunnerWindow::build_menus() {
+    adventure_menu_ = menuBar()->addMenu(QStringLiteral("&Adventure"));
+    adventure_menu_->setObjectName(QStringLiteral("adventure_menu"));
+    connect(add_action(adventure_menu_, "open_adventure", QStringLiteral("Open &Adventure..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_A)),
+            &QAction::triggered, this, &RunnerWindow::open_adventure_command);
+    connect(add_action(adventure_menu_, "restart_game", QStringLiteral("&Restart game"),
+                       QKeySequence(Qt::CTRL | Qt::Key_R)),
+            &QAction::triggered, this, &RunnerWindow::restart_command);
+    // Saved games are the engine's: the menu types the commands that open and save them.
+    connect(add_action(adventure_menu_, "open_game", QStringLiteral("&Open Game..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, [this] { type_command("open game"); });
+    connect(add_action(adventure_menu_, "save_game_as", QStringLiteral("Save Game &As...")),
+            &QAction::triggered, this, [this] { type_command("save game"); });
+    connect(add_action(adventure_menu_, "save_game", QStringLiteral("&Save Game"),
+                       QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { type_command("save game"); });
+    adventure_menu_->addSeparator();
+    connect(add_action(adventure_menu_, "transcript", QStringLiteral("Start &Transcript")),
+            &QAction::triggered, this, &RunnerWindow::transcript_command);
+    adventure_menu_->addSeparator();
+    connect(add_action(adventure_menu_, "quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    add_toggle(options, "auto_complete", QStringLiteral("&Auto complete"), settings_.auto_complete, "Auto complete");
+    connect(add_toggle(options, "verbose", QStringLiteral("&Verbose"), engine_.settings.verbose, "Verbose"),
+            &QAction::toggled, this, [this](bool on) { engine_.settings.verbose = on; });
+    findChild<QAction*>(QStringLiteral("verbose"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    options->addSeparator();
+    connect(add_action(options, "clear_screen", QStringLiteral("&Clear Screen")), &QAction::triggered, this,
+            [this] { clear_screen(engine_); });
+    QMenu* appearance = options->addMenu(QStringLiteral("A&ppearance"));
+    connect(add_action(appearance, "background_colour", QStringLiteral("&Background colour...")),
+            &QAction::triggered, this, [this] { choose_colour(0); });
+    connect(add_action(appearance, "text_colour_1", QStringLiteral("Text colour &1...")), &QAction::triggered,
+            this, [this] { choose_colour(1); });
+    connect(add_action(appearance, "text_colour_2", QStringLiteral("Text colour &2...")), &QAction::triggered,
+            this, [this] { choose_colour(2); });
+    connect(add_action(appearance, "change_font", QStringLiteral("Change &Font...")), &QAction::triggered, this,
+            &RunnerWindow::change_font);
+    connect(add_toggle(appearance, "always_my_font", QStringLiteral("&Always use my font"),
+                       engine_.settings.always_my_font, "Myfont"),
+            &QAction::toggled, this, &RunnerWindow::always_my_font_toggled);
+    QMenu* display_menu = appearance->addMenu(QStringLiteral("&Display"));
+    connect(add_toggle(display_menu, "show_brackets", QStringLiteral("Show references in &brackets"),
+                       engine_.settings.show_brackets, "showbrackets"),
+            &QAction::toggled, this, [this](bool on) { engine_.settings.show_brackets = on; });
+    connect(add_toggle(display_menu, "show_short_roomnames", QStringLiteral("Show short &Roomnames"),
+                       engine_.settings.show_short_roomnames, "showshortroom"),
+            &QAction::toggled, this, [this](bool on) { engine_.settings.show_short_roomnames = on; });
+    connect(add_toggle(display_menu, "show_gt", QStringLiteral("Show > for typed commands"),
+                       engine_.settings.show_gt, "showgt"),
+            &QAction::toggled, this, [this](bool on) { engine_.settings.show_gt = on; });
+    connect(add_toggle(display_menu, "autopause", QStringLiteral("&Auto pause if text too long"),
+                       settings_.autopause, "autopause"),
+            &QAction::toggled, this, [this](bool on) { settings_.autopause = on; });
+    QMenu* media = options->addMenu(QStringLiteral("&Media"));
+    connect(add_toggle(media, "enable_sound", QStringLiteral("Enable &Sound"), settings_.sound, "Sound"),
+            &QAction::toggled, this, [this](bool on) {
+                settings_.sound = on;
+                if (!on) stop_sounds();
+            });
+    connect(add_toggle(media, "enable_graphics", QStringLiteral("Enable &Graphics"), settings_.graphics,
+                       "Graphics"),
+            &QAction::toggled, this, [this](bool on) { settings_.graphics = on; });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(add_action(help, "online_tutorial", QStringLiteral("Online &Tutorial")), &QAction::triggered, this,
+            &RunnerWindow::online_tutorial);
+    connect(add_action(help, "tutorial_location", QStringLiteral("Tutorial &location...")), &QAction::triggered,
+            this, &RunnerWindow::tutorial_location);
+    help->addSeparator();
+    connect(add_action(help, "commands_help", QStringLiteral("&Commands...")), &QAction::triggered, this,
+            &RunnerWindow::commands_help);
+    connect(add_action(help, "adventure_information", QStringLiteral("Ad&venture...")), &QAction::triggered,
+            this, &RunnerWindow::adventure_information);
+    help->addSeparator();
+    connect(add_action(help, "about", QStringLiteral("&About Runner...")), &QAction::triggered, this,
+            &RunnerWindow::about_box);
+}
+
+void RunnerWindow::update_menus() {
+    auto action = [this](const char* id) { return findChild<QAction*>(QLatin1String(id)); };
+    const bool loaded = engine_.game.playing || !engine_.game.adventure_file.empty();
+    const bool waiting_now = wait_loop_ != nullptr;
+    // No second turn may start while the engine waits for a key or a time.
+    adventure_menu_->setEnabled(!waiting_now);
+    adventure_menu_->menuAction()->setEnabled(!waiting_now);
+    for (QAction* a : adventure_menu_->actions()) a->setEnabled(!waiting_now);
+    action("restart_game")->setEnabled(!waiting_now && loaded);
+    action("open_game")->setEnabled(!waiting_now && loaded);
+    action("save_game")->setEnabled(!waiting_now && loaded && !engine_.game.save_blocked);
+    action("save_game_as")->setEnabled(!waiting_now && loaded && !engine_.game.save_blocked);
+    action("transcript")->setText(engine_.output.transcript.active() ? QStringLiteral("Stop &Transcript")
+                                                                     : QStringLiteral("Start &Transcript"));
+    const bool no_autocomplete = engine_.game.playing && engine_.adv.no_autocomplete != 0;
+    action("auto_complete")->setEnabled(!no_autocomplete);
+    action("adventure_information")->setEnabled(engine_.game.playing);
+}
+
+// ---- appearance ------------------------------------------------------------
+
+void RunnerWindow::apply_colours() {
+    QPalette palette = pane_->palette();
+    palette.setColor(QPalette::Base, to_qcolor(settings_.background));
+    palette.setColor(QPalette::Text, to_qcolor(engine_.settings.text2));
+    pane_->setPalette(palette);
+    QPalette input_palette = input_->palette();
+    input_palette.setColor(QPalette::Base, to_qcolor(settings_.background));
+    input_palette.setColor(QPalette::Text, to_qcolor(engine_.settings.text1));
+    input_->setPalette(input_palette);
+}
+
+void RunnerWindow::apply_input_font() {
+    QFont font(q(engine_.settings.font_name));
+    font.setPointSize(std::clamp(engine_.output.output_size, 4, 72));
+    font.setBold(settings_.font_bold);
+    font.setItalic(settings_.font_italic);
+    input_->setFont(font);
+    pane_->setCurrentFont(font);
+}
+
+void RunnerWindow::font_changed(int size) {
+    engine_.output.output_size = std::min(size, 72);
+    apply_input_font();
+}
+
+void RunnerWindow::choose_colour(int which) {
+    std::uint32_t* target = which == 0 ? &settings_.background
+                            : which == 1 ? &engine_.settings.text1
+                                         : &engine_.settings.text2;
+    QColor chosen = QColorDialog::getColor(to_qcolor(*target), this);
+    if (!chosen.isValid()) return;
+    *target = to_rgb(chosen);
+    apply_colours();
+}
+
+void RunnerWindow::change_font() {
+    bool ok = false;
+    QFont font = QFontDialog::getFont(&ok, input_->font(), this);
+    if (!ok) return;
+    engine_.settings.font_name = font.family().toStdString();
+    engine_.settings.font_size = std::clamp(font.pointSize() > 0 ? font.pointSize() : 12, 4, 72);
+    settings_.font_bold = font.bold();
+    settings_.font_italic = font.italic();
+    engine_.output.output_face = engine_.settings.font_name;
+    font_changed(engine_.settings.font_size);
+}
+
+void RunnerWindow::always_my_font_toggled(bool on) {
+    engine_.settings.always_my_font = on;
+    engine_.output.output_face = engine_.settings.font_name;
+    int size = engine_.settings.font_size;
+    if (!on && engine_.game.playing) {
+        if (std::optional<AdventureFont> font = adventure_font(engine_.adv)) {
+            engine_.output.output_face = font->name;
+            size = font->size;
+        }
+    }
+    font_changed(size);
+}
+
+// ---- engine calls ------------------------------------------------------------
+
+void RunnerWindow::run_engine(const std::function<void()>& work) {
+    if (in_engine_) return;  // a menu reached during a wait must not start a second turn
+    in_engine_ = true;
+    work();
+    in_engine_ = false;
+    update_menus();
+    if (engine_.finished()) {
+        closing_ = true;
+        close();
+    } else if (close_requested_) {
+        close_requested_ = false;
+        close();
+    }
+}
+
+bool RunnerWindow::start(const std::string& adventure) {
+    bool ok = true;
+    run_engine([&] {
+        engine_.start("");
+        if (!adventure.empty()) ok = engine_.open_adventure(adventure);
+    });
+    return ok;
+}
+
+void RunnerWindow::type_command(const std::string& line) {
+    if (in_engine_ || !engine_.game.playing) return;
+    input_->remember(q(line));
+    run_engine([&] { engine_.enter(line); });
+}
+
+void RunnerWindow::enter_pressed() {
+    if (wait_loop_) {
+        key_arrived();
+        return;
+    }
+    // Without an adventure the line stays as it is.
+    if (!engine_.game.playing || in_engine_) return;
+    std::string line = input_->text().toStdString();
+    input_->clear();
+    type_command(line);
+}
+
+void RunnerWindow::play_script(const std::vector<std::string>& lines) {
+    script_.assign(lines.begin(), lines.end());
+    while (!script_.empty() && !engine_.finished()) {
+        std::string line = script_.front();
+        script_.pop_front();
+        input_->setText(q(line));
+        enter_pressed();
+        QApplication::processEvents();
+    }
+}
+
+std::optional<std::string> RunnerWindow::next_script_line() {
+    if (script_.empty()) return std::nullopt;
+    std::string line = script_.front();
+    script_.pop_front();
+    return line;
+}
+
+void RunnerWindow::open_adventure_command() {
+    run_engine([this] {
+        engine_.turn.reply_text.clear();
+        openadven(engine_);
+    });
+}
+
+void RunnerWindow::restart_command() {
+    run_engine([this] { restart(engine_); });
+}
+
+void RunnerWindow::transcript_command() {
+    if (engine_.output.transcript.active()) {
+        stop_transcript(engine_);
+        update_menus();
+        return;
+    }
+    std::string folder = options_.program_folder.empty() ? std::filesystem::current_path().string()
+                                                         : options_.program_folder;
+    std::string name;
+    for (int n = 1;; ++n) {
+        name = join_path(folder, "Vortan_" + std::to_string(n) + ".txt");
+        std::error_code ec;
+        if (!std::filesystem::exists(name, ec)) break;
+    }
+    FileDialog dialog{"Select Transcript File", "Text Files (*.txt)|*.txt|All files (*.*)|*.*", "txt", name};
+    if (std::optional<std::string> chosen = save_file(dialog)) start_transcript(engine_, *chosen);
+    update_menus();
+}
+
+void RunnerWindow::status_clicked(int panel) {
+    if (!engine_.game.playing) return;
+    if (panel == 1) type_command("Look");
+    if (panel == 2) type_command("Score");
+    if (panel == 3 && !status_[2]->text().isEmpty() && !engine_.game.save_blocked) type_command("Save");
+}
+
+// ---- help ------------------------------------------------------------------
+
+void RunnerWindow::commands_help() {
+    message_box({Icon::kInformation, "Adventure Commands",
+                 "Typical commands used in this adventure:\r\n\r\n"
+                 "[N]orth    [E]ast    [S]outh    [W]est    [U]p    [D]own    [In]    [O]ut   [L]ook   [Exits]\r\n"
+                 "E[x]amine <object>    [Get <object>]    [Drop <object>]    [...it]    [...all]    [Where is <object>]\r\n"
+                 "[Give <object> to <character>]   [Goto <place>]   [Open...]    [Close...]    [Ask <character> about <subject>]\r\n"
+                 "[Wear <object>]    [Remove <object>]    [I]nventory   [Put <object> into <object>]   [Remove <object> from <object>]\r\n"
+                 "\r\n"
+                 "[Inc font]    [Dec font]    [Open game]    [Save game]"},
+                Buttons::kOk);
+}
+
+void RunnerWindow::adventure_information() {
+    const Adventure& adv = engine_.adv;
+    message_box({Icon::kInformation, kTitle,
+                 "Title: " + strip_tags(adv.title) + "\r\nAuthor: " + adv.author + "\r\nLast updated: " + adv.save_date},
+                Buttons::kOk);
+}
+
+void RunnerWindow::about_box() {
+    QMessageBox::about(this, QStringLiteral("About VORTAN Runner"),
+                       QStringLiteral("<b>VORTAN Runner</b><br>Version %1  Release %2<br><br>"
+                                      "Plays text adventures written with the VORTAN Generator.<br>"
+                                      "Free software, without any warranty.")
+                           .arg(QLatin1String(kProgramVersion), QLatin1String(kReleaseNumber)));
+}
+
+void RunnerWindow::online_tutorial() {
+    const QString location = q(settings_.tutorial);
+    const bool web = location.startsWith(QLatin1String("http"));
+    if (!web && !QFileInfo::exists(location)) {
+        message_box({Icon::kWarning, "", "Tutorial file not found.  Please ammend the location."}, Buttons::kOk);
+        return;
+    }
+    QDesktopServices::openUrl(web ? QUrl(location) : QUrl::fromLocalFile(location));
+}
+
+void RunnerWindow::tutorial_location() {
+    std::optional<std::string> answer = input_box(
+        "Enter the location for the tutorial.  This can be a location on your computer, or an internet address:",
+        "VORTAN Tutorial location", settings_.tutorial);
+    if (!answer || answer->empty()) return;
+    settings_.tutorial = *answer;
+    if (!options_.scripted) save_shared_text("Tutorial", settings_.tutorial);
+}
+
+// ---- FrontEnd: output ----------------------------------------------------------
+
+void RunnerWindow::append_run(const StyledRun& run) {
+    pane_->append_run(run, [this] { pause_if_page_full(); });
+}
+
+void RunnerWindow::pause_if_page_full() {
+    if (!settings_.autopause || options_.scripted || pausing_ || wait_loop_ || !isVisible()) return;
+    if (pane_->height_since_mark() <= pane_->page_height()) return;
+    pausing_ = true;
+    pane_->append_more_marker(engine_.settings.text1);
+    wait_key();
+    pane_->mark_pause_point();
+    pausing_ = false;
+}
+
+void RunnerWindow::clear_pane() { pane_->clear_all(); }
+
+void RunnerWindow::set_caption(const std::string& text) { setWindowTitle(q(text)); }
+
+void RunnerWindow::set_status(int panel, const std::string& text) {
+    if (panel < 1 || panel > 3) return;
+    status_[panel - 1]->setText(q(text));
+    if (panel == 2) status_[1]->setVisible(!(engine_.game.playing && engine_.adv.no_score != 0));
+}
+
+void RunnerWindow::mark_pause_point() { pane_->mark_pause_point(); }
+
+// ---- FrontEnd: questions ------------------------------------------------------
+
+Answer RunnerWindow::message_box(const Notice& notice, Buttons buttons) {
+    if (options_.scripted) {
+        if (buttons == Buttons::kOk) return Answer::kOk;
+        std::string word = lower_trimmed(next_script_line().value_or(""));
+        if (word == "y" || word == "yes") return Answer::kYes;
+        if (buttons == Buttons::kYesNoCancel && (word.empty() || word == "c" || word == "cancel"))
+            return Answer::kCancel;
+        return Answer::kNo;
+    }
+    QMessageBox box(to_qt(notice.icon), notice.title.empty() ? QLatin1String(kTitle) : q(notice.title),
+                    dialog_text(notice.text), QMessageBox::NoButton, this);
+    switch (buttons) {
+        case Buttons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::kYesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    const int result = box.exec();
+    if (result == QMessageBox::Yes) return Answer::kYes;
+    if (result == QMessageBox::No) return Answer::kNo;
+    if (result == QMessageBox::Cancel) return Answer::kCancel;
+    if (buttons == Buttons::kYesNo) return Answer::kNo;
+    return buttons == Buttons::kOk ? Answer::kOk : Answer::kCancel;
+}
+
+std::optional<std::string> RunnerWindow::input_box(const std::string& prompt, const std::string& title,
+                                                   const std::string& initial) {
+    if (options_.scripted) return next_script_line();
+    bool ok = false;
+    QString answer = QInputDialog::getText(this, title.empty() ? QLatin1String(kTitle) : q(title), q(prompt),
+                                           QLineEdit::Normal, q(initial), &ok);
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
+}
+
+std::optional<int> RunnerWindow::choose(const std::string& caption, const std::vector<std::string>& options,
+                                        int preset) {
+    if (options.empty()) return std::nullopt;
+    if (options_.scripted) {
+        std::optional<std::string> line = next_script_line();
+        if (!line) return std::nullopt;
+        std::string word = lower_trimmed(*line);
+        if (word.empty()) return preset;
+        for (size_t i = 0; i < options.size(); ++i)
+            if (lower_trimmed(options[i]).rfind(word, 0) == 0) return static_cast<int>(i);
+        return preset;
+    }
+    QDialog dialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setObjectName(QStringLiteral("choice_dialog"));
+    dialog.setWindowTitle(q(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QButtonGroup(&dialog);
+    for (size_t i = 0; i < options.size(); ++i) {
+        auto* button = new QRadioButton(q(options[i]), &dialog);
+        button->setChecked(static_cast<int>(i) == preset);
+        group->addButton(button, static_cast<int>(i));
+        layout->addWidget(button);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return group->checkedId() < 0 ? preset : group->checkedId();
+}
+
+std::optional<std::string> RunnerWindow::open_file(const FileDialog& dialog) {
+    if (options_.scripted) return next_script_line();
+    QString chosen = QFileDialog::getOpenFileName(this, q(dialog.title), q(dialog.initial_name),
+                                                  q(qt_file_filter(dialog.filter)));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+}
+
+std::optional<std::string> RunnerWindow::save_file(const FileDialog& dialog) {
+    std::optional<std::string> name;
+    if (options_.scripted) {
+        name = next_script_line();
+    } else {
+        QFileDialog box(this, q(dialog.title), q(dialog.initial_name), q(qt_file_filter(dialog.filter)));
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setDefaultSuffix(q(dialog.default_extension));
+        if (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty())
+            name = box.selectedFiles().front().toStdString();
+    }
+    if (!name || name->empty()) return std::nullopt;
+    return name;
+}
+
+// ---- FrontEnd: waits -------------------------------------------------------------
+
+bool RunnerWindow::wait_key() {
+    if (options_.scripted) return true;
+    if (wait_loop_ || closing_) return !closing_;
+    QEventLoop loop;
+    wait_loop_ = &loop;
+    input_->set_waiting_for_key(true);
+    update_menus();
+    input_->setFocus();
+    loop.exec();
+    wait_loop_ = nullptr;
+    input_->set_waiting_for_key(false);
+    input_->clear();
+    update_menus();
+    return !close_requested_;
+}
+
+void RunnerWindow::key_arrived() {
+    if (wait_loop_ && input_->isEnabled()) wait_loop_->quit();
+}
+
+void RunnerWindow::timed_wait(int tenths) {
+    if (options_.scripted || tenths <= 0 || wait_loop_ || closing_) return;
+    QEventLoop loop;
+    wait_loop_ = &loop;
+    input_->setEnabled(false);
+    update_menus();
+    QTimer::singleShot(std::min(tenths, 100) * 100, &loop, &QEventLoop::quit);
+    loop.exec();
+    wait_loop_ = nullptr;
+    input_->setEnabled(true);
+    input_->setFocus();
+    update_menus();
+}
+
+// ---- FrontEnd: media ----------------------------------------------------------
+
+platform::SoundPlayers& RunnerWindow::sounds() {
+    if (!sounds_) {
+        sounds_ = new platform::SoundPlayers(this);
+        sounds_->on_unplayable = [this](const std::string& file) {
+            if (options_.scripted) return;
+            message_box({Icon::kInformation, "", "This sound cannot be played here: " + file}, Buttons::kOk);
+        };
+    }
+    return *sounds_;
+}
+
+void RunnerWindow::play_sound(const std::string& name) {
+    if (!settings_.sound || name.empty()) return;
+    bool looping = false;
+    std::string file_name = sound_file_part(name, looping);
+    std::optional<std::string> file;
+    if (name != "##") file = find_media_file(file_name, engine_.game.adventure_file, MediaKind::kSound);
+    sounds().play(name, file.value_or(""));
+}
+
+void RunnerWindow::stop_sounds() {
+    if (sounds_) sounds_->stop_all();
+}
+
+// ---- FrontEnd: machine -----------------------------------------------------------
+
+ClockReading RunnerWindow::clock() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    ClockReading reading;
+    reading.seconds_since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    reading.year = local.tm_year + 1900;
+    reading.month = local.tm_mon + 1;
+    reading.day = local.tm_mday;
+    return reading;
+}
+
+// ---- window events ---------------------------------------------------------------
+
+WindowSettings RunnerWindow::current_settings() const {
+    WindowSettings s = settings_;
+    s.runner = engine_.settings;
+    s.runner.font_size = std::clamp(engine_.output.output_size, 4, 72);
+    auto checked = [this](const char* id) { return findChild<QAction*>(QLatin1String(id))->isChecked(); };
+    s.auto_complete = checked("auto_complete");
+    if (isMaximized()) {
+        s.height = pixels_to_twips(height());
+    } else {
+        s.height = pixels_to_twips(height());
+        s.width = pixels_to_twips(width());
+    }
+    s.top = pixels_to_twips(y());
+    s.left = pixels_to_twips(x());
+    return s;
+}
+
+void RunnerWindow::closeEvent(QCloseEvent* event) {
+    if (closing_ || engine_.finished()) {
+        event->accept();
+    } else if (in_engine_) {
+        // The engine is in the middle of a turn: end the wait, then ask.
+        close_requested_ = true;
+        if (wait_loop_) wait_loop_->quit();
+        event->ignore();
+        return;
+    } else if (engine_.request_quit()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+        return;
+    }
+    stop_sounds();
+    if (!options_.scripted) write_window_settings(current_settings(), options_.program_folder);
+}
+
+bool RunnerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == status_[i]) {
+                status_clicked(i + 1);
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace vortan::runner

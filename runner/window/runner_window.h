@@ -1,0 +1,145 @@
+// The Runner's main window: the output pane, the input line with its OK
+// button, the status bar's three panels and the menus. It is the engine's
+// front end: it shows what the engine sends, asks what the engine asks with
+// real dialogs, and hands the player's lines and menu commands to the
+// engine. The rules of the game stay in the engine.
+#pragma once
+
+#include <QMainWindow>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runner/engine.h"
+#include "runner/frontend.h"
+#include "runner/random_source.h"
+#include "runner/window/window_settings.h"
+
+class QAction;
+class QEventLoop;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace vortan::platform {
+class SoundPlayers;
+}
+
+namespace vortan::runner {
+
+class InputLine;
+class OutputPane;
+
+// "Text Adventure Files (*.taf)|*.taf|All files (*.*)|*.*" in the form of
+// Qt's file dialogs: "Text Adventure Files (*.taf);;All files (*)".
+std::string qt_file_filter(const std::string& filter);
+
+struct WindowOptions {
+    std::optional<std::uint64_t> seed;
+    std::string program_folder;
+    // Scripted play (screenshots, tests): questions take their answers from
+    // the script, key waits and timed waits pass at once, nothing is
+    // written to the settings store at exit.
+    bool scripted = false;
+};
+
+class RunnerWindow : public QMainWindow, public FrontEnd {
+    Q_OBJECT
+public:
+    RunnerWindow(WindowSettings settings, WindowOptions options, QWidget* parent = nullptr);
+    ~RunnerWindow() override;
+
+    // The banner, then `adventure` when it is given; false when it could not be played.
+    bool start(const std::string& adventure);
+    // Plays the lines one after another (answers to questions included).
+    void play_script(const std::vector<std::string>& lines);
+    // Types `line` as the player would and presses Enter.
+    void type_command(const std::string& line);
+
+    Engine& engine() { return engine_; }
+    OutputPane* pane() const { return pane_; }
+    InputLine* input_line() const { return input_; }
+    QLabel* status_panel(int panel) const { return status_[panel - 1]; }
+    // The settings as they stand now (what the window writes at exit).
+    WindowSettings current_settings() const;
+    bool waiting() const { return wait_loop_ != nullptr; }
+    // The sound players, made on the first sound.
+    platform::SoundPlayers& sounds();
+
+    // ---- FrontEnd -------------------------------------------------------
+    void append_run(const StyledRun& run) override;
+    void clear_pane() override;
+    void set_caption(const std::string& text) override;
+    void set_status(int panel, const std::string& text) override;
+    void mark_pause_point() override;
+    Answer message_box(const Notice& notice, Buttons buttons) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& initial) override;
+    std::optional<int> choose(const std::string& caption, const std::vector<std::string>& options,
+                              int preset) override;
+    std::optional<std::string> open_file(const FileDialog& dialog) override;
+    std::optional<std::string> save_file(const FileDialog& dialog) override;
+    bool wait_key() override;
+    void timed_wait(int tenths) override;
+    void play_sound(const std::string& name) override;
+    void stop_sounds() override;
+    ClockReading clock() override;
+    double random() override { return random_.next(); }
+    void reseed() override { random_.reseed(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_menus();
+    QAction* add_action(QMenu* menu, const char* id, const QString& caption,
+                        const QKeySequence& shortcut = {});
+    QAction* add_toggle(QMenu* menu, const char* id, const QString& caption, bool checked,
+                        const char* settings_key);
+    void update_menus();
+    void apply_colours();
+    void apply_input_font();
+    void font_changed(int size);
+    void pause_if_page_full();
+    void run_engine(const std::function<void()>& work);
+    void enter_pressed();
+    void key_arrived();
+    void status_clicked(int panel);
+    std::optional<std::string> next_script_line();
+
+    // Menu commands.
+    void open_adventure_command();
+    void restart_command();
+    void transcript_command();
+    void choose_colour(int which);
+    void change_font();
+    void always_my_font_toggled(bool on);
+    void commands_help();
+    void adventure_information();
+    void about_box();
+    void online_tutorial();
+    void tutorial_location();
+
+    WindowSettings settings_;
+    WindowOptions options_;
+    RandomSource random_;
+    Engine engine_;
+
+    OutputPane* pane_ = nullptr;
+    InputLine* input_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QLabel* status_[3] = {nullptr, nullptr, nullptr};
+    QMenu* adventure_menu_ = nullptr;
+    platform::SoundPlayers* sounds_ = nullptr;
+
+    std::deque<std::string> script_;
+    QEventLoop* wait_loop_ = nullptr;
+    bool in_engine_ = false;
+    bool close_requested_ = false;
+    bool closing_ = false;
+    bool pausing_ = false;
+};
+
+}  // namespace vortan::runner

@@ -1,0 +1,82 @@
+#include "runner/window/window_program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QSaveFile>
+#include <cstdlib>
+#include <iostream>
+
+#include "runner/interpreter/output.h"
+#include "runner/paths.h"
+#include "runner/window/output_pane.h"
+#include "runner/window/runner_window.h"
+
+namespace vortan::runner {
+
+bool display_available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+bool save_screenshot(RunnerWindow& window, const std::string& adventure,
+                     const std::vector<std::string>& commands, const std::string& png_path,
+                     std::string& error) {
+    window.show();
+    QApplication::processEvents();
+    if (!window.start(adventure)) {
+        error = "could not play " + adventure;
+        return false;
+    }
+    window.play_script(commands);
+    QApplication::processEvents();
+    QImage image = window.grab().toImage();
+    // The picture is written whole or not at all.
+    QSaveFile file(QString::fromStdString(png_path));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        error = "could not write " + png_path;
+        return false;
+    }
+    return true;
+}
+
+int run_window_program(int argc, char** argv, const WindowProgramOptions& options) {
+    // A screenshot needs no screen.
+    if (!options.screenshot.empty() && !display_available()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VORTAN Runner"));
+
+    WindowOptions window_options;
+    window_options.seed = options.seed;
+    window_options.program_folder = options.program_folder;
+    window_options.scripted = !options.screenshot.empty();
+    WindowSettings settings = window_options.scripted ? WindowSettings{} : read_window_settings();
+    RunnerWindow window(settings, window_options);
+    window.engine().paths = locate_runner_paths(options.program_folder, [](const char* name) {
+        return static_cast<const char*>(std::getenv(name));
+    });
+    if (!options.transcript.empty() && !start_transcript(window.engine(), options.transcript)) return 1;
+
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!save_screenshot(window, options.adventure, options.commands, options.screenshot, error)) {
+            std::cerr << "taleplay: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    window.show();
+    // The adventure's own questions (name, gender) come after the window is up.
+    if (!window.start(options.adventure)) {
+        // The reasons were shown; the window stays for the player to open another.
+    }
+    if (window.engine().finished()) return 0;
+    return app.exec();
+}
+
+}  // namespace vortan::runner
