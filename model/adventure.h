@@ -332,7 +332,6 @@ struct Adventure {
     // Game-wide run-time state (Runner).
     i32 score = 0;
     i32 turns = 0;
-    u8 end_state = 0;  // 0 playing, 1 won, 2 killed, 3 ended without winning
     i32 start_time = 0;
     std::array<std::string, 6> pronouns{"You", "your", "you", "Your", "are", "you"};
 

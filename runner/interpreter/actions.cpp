@@ -339,9 +339,9 @@ void change_score(Engine& engine, Task& task, i32 amount) {
 
 void end_game(Engine& engine, int how) {
     switch (how) {
-    case 0: engine.adv.end_state = kWon; break;
-    case 1: engine.adv.end_state = kEndedWithoutWin; break;
-    case 2: engine.adv.end_state = kKilled; break;
+    case 0: engine.game.ended = kWon; break;
+    case 1: engine.game.ended = kEndedWithoutWin; break;
+    case 2: engine.game.ended = kKilled; break;
     default: break;
     }
 }
@@ -402,7 +402,7 @@ std::string spaced(long long n) { return (n >= 0 ? " " : "") + std::to_string(n)
 
 }  // namespace
 
-std::string end_text(const Adventure& adv, u8 end_state) {
+std::string end_text(const Adventure& adv, int end_state) {
     const long long score = adv.score;
     const long long max_score = adv.max_score;
     long long percent = 100;
@@ -463,7 +463,7 @@ void execute_action(Engine& engine, int taskno, int actionno) {
 void execute_task(Engine& engine, int taskno, int mode) {
     Adventure& adv = engine.adv;
     if (taskno < 0 || taskno >= static_cast<int>(adv.tasks.size())) return;
-    const u8 end_state_before = adv.end_state;
+    const int end_state_before = engine.game.ended;
     {
         Task& task = adv.tasks[static_cast<size_t>(taskno)];
         task.done = 1;
@@ -508,13 +508,13 @@ void execute_task(Engine& engine, int taskno, int mode) {
     const int actions = static_cast<int>(adv.tasks[static_cast<size_t>(taskno)].actions.size());
     for (int a = 0; a < actions; ++a) execute_action(engine, taskno, a);
 
-    if (end_state_before == kPlaying && adv.end_state != kPlaying) {
-        if (adv.end_state == kWon) {
+    if (end_state_before == kPlaying && engine.game.ended != kPlaying) {
+        if (engine.game.ended == kWon) {
             pspace(engine);
             if (!adv.win_sound.empty()) engine.front.play_sound(adv.win_sound);
             if (!adv.win_picture.empty()) engine.front.show_picture(adv.win_picture);
         }
-        reply += end_text(adv, adv.end_state);
+        reply += end_text(adv, engine.game.ended);
     }
 }
 

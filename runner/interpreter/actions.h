@@ -15,11 +15,11 @@ inline constexpr int kTaskByPlayer = 0;     // the player's command
 inline constexpr int kTaskTriggered = 1;    // an event, a walk or a death: its text is added
 inline constexpr int kTaskAfterReply = 2;   // the retry after a built-in reply
 
-// End states of a game (Adventure::end_state).
-inline constexpr u8 kPlaying = 0;
-inline constexpr u8 kWon = 1;
-inline constexpr u8 kKilled = 2;
-inline constexpr u8 kEndedWithoutWin = 3;
+// End states of a game (GameState::ended).
+inline constexpr int kPlaying = 0;
+inline constexpr int kWon = 1;
+inline constexpr int kKilled = 2;
+inline constexpr int kEndedWithoutWin = 3;
 
 // The closing line every ended game shows before it waits for the last key.
 inline constexpr char kPressAnyKeyToEnd[] = "[Press any key to end]";
@@ -32,6 +32,6 @@ void execute_task(Engine& engine, int taskno, int mode);
 void execute_action(Engine& engine, int taskno, int actionno);
 
 // The text appended to the reply when a game has just ended in `end_state`.
-std::string end_text(const Adventure& adv, u8 end_state);
+std::string end_text(const Adventure& adv, int end_state);
 
 }  // namespace vortan::runner

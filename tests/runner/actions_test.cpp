@@ -149,7 +149,7 @@ TEST_F(Actions, PlayersTaskReplacesTheReplyAndAddsItsExtraMessage) {
 
 TEST_F(Actions, AfterTheEndTheMessageGoesBeforeTheReply) {
     int t = task({}, "A last echo.");
-    adv().end_state = kKilled;
+    engine.game.ended = kKilled;
     engine.turn.reply_text = " The end.";
     execute_task(engine, t, kTaskByPlayer);
     EXPECT_EQ(engine.turn.reply_text, "A last echo. The end.");  // no second end text
@@ -495,6 +495,7 @@ TEST_F(Actions, EndTexts) {
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         adv() = actions_adventure();
+        engine.game.ended = kPlaying;
         adv().pronouns = pronouns_for(c.first_person ? 0 : 1);
         adv().win_text = "You are free!";
         adv().win_sound = "fanfare.wav";
@@ -504,7 +505,7 @@ TEST_F(Actions, EndTexts) {
         engine.turn.reply_text.clear();
         execute_task(engine, task({act(5, c.how)}, "The roof falls in."), kTaskByPlayer);
         EXPECT_EQ(engine.turn.reply_text, c.reply);
-        EXPECT_EQ(adv().end_state, c.how == 0 ? kWon : c.how == 1 ? kEndedWithoutWin : kKilled);
+        EXPECT_EQ(engine.game.ended, c.how == 0 ? kWon : c.how == 1 ? kEndedWithoutWin : kKilled);
         EXPECT_EQ(game.front.sounds.size(), c.how == 0 ? 1u : 0u);
     }
 }
@@ -518,7 +519,7 @@ TEST_F(Actions, KillsThePlayerExample) {
     EXPECT_TRUE(engine.turn.reply_text.ends_with(
         "I'm afraid you are dead!\r\nYou scored 3 out of the maximum 10!\r\nThat is 30% of the game!\r\n\r\n"
         "[Press any key to end]"));
-    EXPECT_EQ(adv().end_state, kKilled);
+    EXPECT_EQ(engine.game.ended, kKilled);
 }
 
 // ---- Battle options -------------------------------------------------------------------------
