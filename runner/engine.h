@@ -56,6 +56,7 @@ struct GameState {
     bool saved = true;          // nothing to save
     bool save_blocked = false;  // the adventure has its own "save" command
     bool program_ending = false;  // quit accepted, or a start-up question was left
+    int ended = 0;  // 0 in play; the game has ended: 1 won, 2 died, 3 otherwise
 };
 
 // What the pronoun words of a command stand for.
