@@ -56,6 +56,7 @@ struct GameState {
     bool saved = true;          // nothing to save
     bool save_blocked = false;  // the adventure has its own "save" command
     bool program_ending = false;  // quit accepted, or a start-up question was left
+    int ended = 0;  // 0 in play; the game has ended: 1 won, 2 died, 3 otherwise
 };
 
 // What the pronoun words of a command stand for.
@@ -81,6 +82,8 @@ struct TurnState {
     std::string pending_question;
     std::string which_list, previous_which_list;
     int ambiguous_object = -1;
+    bool answering_which = false;  // the command is a Which question's answer, rebuilt
+    int world_rounds = 0;          // rounds of characters and events played so far
     std::array<std::string, 101> history;  // [1] most recent line
 };
 

@@ -1,0 +1,256 @@
+#include "runner/interpreter/task_matching.h"
+
+#include <string>
+
+#include "runner/engine.h"
+#include "runner/interpreter/restrictions.h"
+#include "runner/interpreter/sentences.h"
+#include "runner/interpreter/task_execution.h"
+#include "runner/interpreter/words.h"
+
+namespace vortan::runner {
+
+namespace {
+
+char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool same_ignoring_case(std::string_view text, size_t at, std::string_view part) {
+    if (at + part.size() > text.size()) return false;
+    for (size_t i = 0; i < part.size(); ++i)
+        if (lower(text[at + i]) != lower(part[i])) return false;
+    return true;
+}
+
+bool contains_ignoring_case(std::string_view text, std::string_view part) {
+    if (part.empty()) return true;
+    for (size_t at = 0; at + part.size() <= text.size(); ++at)
+        if (same_ignoring_case(text, at, part)) return true;
+    return false;
+}
+
+// Every command is matched against every pattern of every task, so the
+// patterns that need filling in are filled into one reused buffer and the
+// others are compared where they stand.
+std::string& fill_buffer() {
+    static thread_local std::string buffer;
+    return buffer;
+}
+
+void replace_reference(std::string& pattern, std::string_view reference, const std::string& by) {
+    replace_all(pattern, reference, by);
+}
+
+void fill_variables(const Adventure& adv, std::string& pattern) {
+    for (const Variable& v : adv.variables) {
+        if (pattern.find('%') == std::string::npos) return;
+        replace_all(pattern, "%" + v.name + "%", std::to_string(v.value));
+        replace_all(pattern, "%t_" + v.name + "%", int2text(v.value));
+    }
+}
+
+// Finds the seen objects named in `words`: each becomes the referenced object
+// (so the last one named stays referenced); the first name is returned.
+const std::string* name_objects(Engine& engine, std::string_view words, bool& any) {
+    const std::string* first = nullptr;
+    const auto& objects = engine.adv.objects;
+    for (size_t ob = 0; ob < objects.size(); ++ob) {
+        if (!objects[ob].seen || !c(objects[ob].name, words)) continue;
+        engine.turn.referenced_object = static_cast<int>(ob);
+        any = true;
+        if (!first) first = &objects[ob].name;
+    }
+    for (size_t ob = 0; ob < objects.size(); ++ob) {
+        const std::string& alias = objects[ob].alias;
+        if (!objects[ob].seen || alias.empty() || !c(alias, words)) continue;
+        engine.turn.referenced_object = static_cast<int>(ob);
+        any = true;
+        if (!first) first = &alias;
+    }
+    return first;
+}
+
+void fill_characters(Engine& engine, std::string& pattern, std::string_view text) {
+    const auto& characters = engine.adv.characters;
+    const std::string* first = nullptr;
+    for (size_t ch = 0; ch < characters.size(); ++ch) {
+        if (characters[ch].name.empty() || !c(characters[ch].name, text)) continue;
+        engine.turn.referenced_character = static_cast<int>(ch);
+        if (!first) first = &characters[ch].name;
+    }
+    if (first) replace_reference(pattern, "%character%", *first);
+}
+
+// The pattern with its references filled in from the command.
+const std::string& fill_pattern(Engine& engine, const std::string& stored, const std::string& text) {
+    std::string& pattern = fill_buffer();
+    pattern.assign(stored);
+    if (pattern.find("%object%") != std::string::npos) {
+        bool any = false;
+        const std::string* name = name_objects(engine, engine.turn.command_after_synonyms, any);
+        if (!any) name = name_objects(engine, text, any);
+        if (name) replace_reference(pattern, "%object%", *name);
+    }
+    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text);
+    if (pattern.find("%number%") != std::string::npos &&
+        numintext(text, engine.turn.referenced_number))
+        replace_reference(pattern, "%number%", std::to_string(engine.turn.referenced_number));
+    if (pattern.find("%t_number%") != std::string::npos &&
+        numintext2(text, engine.turn.referenced_number))
+        replace_reference(pattern, "%t_number%", int2text(engine.turn.referenced_number));
+    fill_variables(engine.adv, pattern);
+    return pattern;
+}
+
+// A reverse pattern's object and character references. The object's own word
+// (its name or alias as typed) goes into the pattern, so that "close box"
+// reverses "open box".
+const std::string& fill_reverse_pattern(Engine& engine, const std::string& stored, const std::string& text) {
+    std::string& pattern = fill_buffer();
+    pattern.assign(stored);
+    if (pattern.find("%object%") != std::string::npos) {
+        const auto& objects = engine.adv.objects;
+        const std::string* word = nullptr;
+        for (size_t ob = 0; ob < objects.size(); ++ob) {
+            const Object& o = objects[ob];
+            if (!o.seen) continue;
+            const std::string* named = c(o.name, text) ? &o.name
+                                       : (!o.alias.empty() && c(o.alias, text)) ? &o.alias : nullptr;
+            if (!named) continue;
+            engine.turn.referenced_object = static_cast<int>(ob);
+            if (!word) word = named;
+        }
+        if (word) replace_reference(pattern, "%object%", *word);
+    }
+    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text);
+    return pattern;
+}
+
+bool pattern_matches(Engine& engine, const std::string& stored, const std::string& text, bool reverse) {
+    const std::string& pattern = stored.find('%') == std::string::npos ? stored
+                                 : reverse ? fill_reverse_pattern(engine, stored, text)
+                                           : fill_pattern(engine, stored, text);
+    if (pattern.find('*') != std::string::npos) return checkstar(text, pattern);
+    return equals_ignoring_case(pattern, text);
+}
+
+bool available_here(const Adventure& adv, const Task& task) {
+    const int room = adv.player.room;
+    return room >= 1 && static_cast<size_t>(room) <= task.rooms.size() &&
+           task.rooms[static_cast<size_t>(room - 1)] != 0;
+}
+
+// A task that would move the referenced object while that object is fixed in place.
+bool moves_static_referenced_object(const Engine& engine, const Task& task) {
+    const Adventure& adv = engine.adv;
+    const int ob = engine.turn.referenced_object;
+    if (ob < 0 || ob >= static_cast<int>(adv.objects.size()) || !adv.objects[static_cast<size_t>(ob)].is_static)
+        return false;
+    for (const Action& action : task.actions) {
+        if (action.kind != 0) continue;
+        if (action.subject == 2) return true;
+        if (action.subject >= 3 && xns(adv, action.subject - 3, SubList::kDynamic) == ob) return true;
+    }
+    return false;
+}
+
+bool restrictions_pass(Engine& engine, int taskno, int running) {
+    const int count = static_cast<int>(engine.adv.tasks[static_cast<size_t>(taskno)].restrictions.size());
+    for (int r = 0; r < count; ++r)
+        if (!passrest(engine, taskno, r, running)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool checkstar(std::string_view text, std::string_view pattern) {
+    // A star at either end may match nothing: "take *" matches "take".
+    static thread_local std::string padded;
+    padded.clear();
+    if (pattern.size() >= 2 && pattern[0] == '*' && pattern[1] == ' ') padded += ' ';
+    padded += text;
+    if (pattern.size() >= 2 && pattern[pattern.size() - 1] == '*' && pattern[pattern.size() - 2] == ' ')
+        padded += ' ';
+    const std::string_view t = padded;
+
+    size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return equals_ignoring_case(t, pattern);
+    if (!same_ignoring_case(t, 0, pattern.substr(0, star))) return false;
+    for (;;) {
+        const size_t next = pattern.find('*', star + 1);
+        const std::string_view segment =
+            pattern.substr(star + 1, next == std::string_view::npos ? std::string_view::npos : next - star - 1);
+        if (next == std::string_view::npos)
+            return segment.size() <= t.size() && same_ignoring_case(t, t.size() - segment.size(), segment);
+        if (!contains_ignoring_case(t, segment)) return false;
+        star = next;
+    }
+}
+
+int checktask(Engine& engine, const std::string& text, int running) {
+    Adventure& adv = engine.adv;
+    TurnState& turn = engine.turn;
+    const int count = static_cast<int>(adv.tasks.size());
+    for (int t = 0; t < count; ++t) {
+        const Task& task = adv.tasks[static_cast<size_t>(t)];
+        const bool available = available_here(adv, task);
+        if (running == 0 && !available) continue;
+        bool matched = false, reverse_now = false;
+        for (int j = 0; j < kMaxPatterns; ++j) {
+            const std::string& forward = task.commands[static_cast<size_t>(j)];
+            if (!forward.empty()) {
+                if (pattern_matches(engine, forward, text, false) || (forward == "&&" && running == 2))
+                    matched = true;
+                if (matched && (!task.done || !task.reversible)) break;
+            }
+            const std::string& backward = task.reverse_commands[static_cast<size_t>(j)];
+            if (task.reversible && !backward.empty() &&
+                (pattern_matches(engine, backward, text, true) || (backward == "&&" && running == 2))) {
+                if ((task.done || task.repeatable) && available) {
+                    reverse_now = true;
+                    break;
+                }
+                if (!task.done && !task.repeatable && turn.reply_text.empty()) turn.reply_text = task.repeat_msg;
+            }
+        }
+        if (!reverse_now) {
+            if (!matched) continue;
+            if (!available) {
+                if (running == 1 && turn.reply_text.empty()) {
+                    bool anywhere = false;
+                    for (const std::string& pattern : task.commands) anywhere = anywhere || pattern == "*";
+                    if (!anywhere) turn.cant_do_here = true;
+                }
+                continue;
+            }
+            if (task.done && !task.repeatable) {
+                if (running == 1) turn.reply_text = task.repeat_msg;
+                continue;
+            }
+        }
+        if (moves_static_referenced_object(engine, task)) continue;
+        if (!restrictions_pass(engine, t, running)) continue;
+        if (reverse_now) {
+            reverse_task(engine, t);
+            return kTaskReversed;
+        }
+        return t;
+    }
+    return kNoTask;
+}
+
+bool tasks(Engine& engine, int mode) {
+    if (engine.game.ended != 0) return false;
+    const int running = mode > 1 ? 2 : 1 - mode;
+    const std::string before = engine.turn.reply_text;
+    const int t = checktask(engine, engine.turn.command, running);
+    if (t >= 0) execute_task(engine, t, mode);
+    return t >= 0 || t == kTaskReversed || engine.turn.reply_text != before;
+}
+
+void reverse_task(Engine& engine, int taskno) {
+    Task& task = engine.adv.tasks.at(static_cast<size_t>(taskno));
+    engine.turn.reply_text = task.reverse_msg;
+    task.done = 0;
+}
+
+}  // namespace vortan::runner
