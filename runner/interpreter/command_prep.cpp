@@ -1,6 +1,7 @@
 #include "runner/interpreter/command_prep.h"
 
 #include "runner/engine.h"
+#include "runner/interpreter/input.h"
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/interpreter/words.h"
@@ -57,14 +58,18 @@ SplitCommand split_command(const std::string& line) {
     return out;
 }
 
+static bool is_repeat_request(const std::string& command) {
+    return command == "!!" || command == "again" || command == "last" || command == "previous" ||
+           command == "!" || command == "g";
+}
+
 bool repeat_command(Engine& engine) {
     TurnState& turn = engine.turn;
-    const std::string& command = turn.command;
-    if (command != "!!" && command != "again" && command != "last" && command != "previous" &&
-        command != "!" && command != "g")
-        return false;
+    if (!is_repeat_request(turn.command)) return false;
+    // "g" after "again" repeats what "again" repeated.
     for (size_t i = 2; i < turn.history.size(); ++i) {
-        if (!turn.history[i].empty() && turn.history[i] != turn.history[1]) {
+        const std::string& earlier = turn.history[i];
+        if (!earlier.empty() && earlier != turn.history[1] && !is_repeat_request(convcomm(earlier))) {
             turn.command = turn.history[i];
             show_reference(engine, unescape(turn.command));
             return true;

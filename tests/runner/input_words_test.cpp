@@ -72,7 +72,9 @@ TEST(Numbers, DigitsAndNumberWords) {
     for (const Case& k : digits) {
         i32 n = 0;
         EXPECT_EQ(numintext(k.command, n), k.found) << k.command;
-        if (k.found) EXPECT_EQ(n, k.value) << k.command;
+        if (k.found) {
+            EXPECT_EQ(n, k.value) << k.command;
+        }
     }
     i32 n = -1;
     EXPECT_TRUE(numintext2("take three coins", n));
