@@ -36,15 +36,48 @@ std::string& fill_buffer() {
     return buffer;
 }
 
+// The objects and characters a command names do not change while its patterns
+// are matched, so each search is made once per match and remembered here.
+struct NamedSearch {
+    bool done = false;
+    const std::string* word = nullptr;  // the first name found, which goes into the pattern
+    int referenced = -1;                // the last one found
+};
+struct MatchCache {
+    NamedSearch object, reverse_object, character;
+};
+
 void replace_reference(std::string& pattern, std::string_view reference, const std::string& by) {
     replace_all(pattern, reference, by);
 }
 
+const Variable* find_variable(const Adventure& adv, std::string_view name) {
+    for (const Variable& v : adv.variables)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
+// "%name%" becomes the variable's value, "%t_name%" its value in words. The
+// pattern's own references are looked up, so that a pattern costs nothing
+// for each variable of the adventure.
 void fill_variables(const Adventure& adv, std::string& pattern) {
-    for (const Variable& v : adv.variables) {
-        if (pattern.find('%') == std::string::npos) return;
-        replace_all(pattern, "%" + v.name + "%", std::to_string(v.value));
-        replace_all(pattern, "%t_" + v.name + "%", int2text(v.value));
+    size_t open = pattern.find('%');
+    while (open != std::string::npos) {
+        const size_t close = pattern.find('%', open + 1);
+        if (close == std::string::npos) return;
+        const std::string_view name(pattern.data() + open + 1, close - open - 1);
+        const Variable* v = find_variable(adv, name);
+        std::string value;
+        if (v) {
+            value = std::to_string(v->value);
+        } else if (starts_with(name, "t_") && (v = find_variable(adv, name.substr(2))) != nullptr) {
+            value = int2text(v->value);
+        } else {
+            open = close;  // not a variable: the closing mark may open the next reference
+            continue;
+        }
+        pattern.replace(open, close - open + 1, value);
+        open = pattern.find('%', open + value.size());
     }
 }
 
@@ -69,28 +102,41 @@ const std::string* name_objects(Engine& engine, std::string_view words, bool& an
     return first;
 }
 
-void fill_characters(Engine& engine, std::string& pattern, std::string_view text) {
-    const auto& characters = engine.adv.characters;
-    const std::string* first = nullptr;
-    for (size_t ch = 0; ch < characters.size(); ++ch) {
-        if (characters[ch].name.empty() || !c(characters[ch].name, text)) continue;
-        engine.turn.referenced_character = static_cast<int>(ch);
-        if (!first) first = &characters[ch].name;
+void fill_characters(Engine& engine, std::string& pattern, std::string_view text, NamedSearch& search) {
+    if (!search.done) {
+        search.done = true;
+        const auto& characters = engine.adv.characters;
+        for (size_t ch = 0; ch < characters.size(); ++ch) {
+            if (characters[ch].name.empty() || !c(characters[ch].name, text)) continue;
+            search.referenced = static_cast<int>(ch);
+            if (!search.word) search.word = &characters[ch].name;
+        }
     }
-    if (first) replace_reference(pattern, "%character%", *first);
+    if (!search.word) return;
+    engine.turn.referenced_character = search.referenced;
+    replace_reference(pattern, "%character%", *search.word);
 }
 
 // The pattern with its references filled in from the command.
-const std::string& fill_pattern(Engine& engine, const std::string& stored, const std::string& text) {
+const std::string& fill_pattern(Engine& engine, const std::string& stored, const std::string& text,
+                                MatchCache& cache) {
     std::string& pattern = fill_buffer();
     pattern.assign(stored);
     if (pattern.find("%object%") != std::string::npos) {
-        bool any = false;
-        const std::string* name = name_objects(engine, engine.turn.command_after_synonyms, any);
-        if (!any) name = name_objects(engine, text, any);
-        if (name) replace_reference(pattern, "%object%", *name);
+        NamedSearch& search = cache.object;
+        if (!search.done) {
+            search.done = true;
+            const int before = engine.turn.referenced_object;
+            bool any = false;
+            search.word = name_objects(engine, engine.turn.command_after_synonyms, any);
+            if (!any) search.word = name_objects(engine, text, any);
+            search.referenced = any ? engine.turn.referenced_object : -1;
+            engine.turn.referenced_object = before;
+        }
+        if (search.referenced >= 0) engine.turn.referenced_object = search.referenced;
+        if (search.word) replace_reference(pattern, "%object%", *search.word);
     }
-    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text);
+    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
     if (pattern.find("%number%") != std::string::npos &&
         numintext(text, engine.turn.referenced_number))
         replace_reference(pattern, "%number%", std::to_string(engine.turn.referenced_number));
@@ -104,31 +150,37 @@ const std::string& fill_pattern(Engine& engine, const std::string& stored, const
 // A reverse pattern's object and character references. The object's own word
 // (its name or alias as typed) goes into the pattern, so that "close box"
 // reverses "open box".
-const std::string& fill_reverse_pattern(Engine& engine, const std::string& stored, const std::string& text) {
+const std::string& fill_reverse_pattern(Engine& engine, const std::string& stored, const std::string& text,
+                                        MatchCache& cache) {
     std::string& pattern = fill_buffer();
     pattern.assign(stored);
     if (pattern.find("%object%") != std::string::npos) {
-        const auto& objects = engine.adv.objects;
-        const std::string* word = nullptr;
-        for (size_t ob = 0; ob < objects.size(); ++ob) {
-            const Object& o = objects[ob];
-            if (!o.seen) continue;
-            const std::string* named = c(o.name, text) ? &o.name
-                                       : (!o.alias.empty() && c(o.alias, text)) ? &o.alias : nullptr;
-            if (!named) continue;
-            engine.turn.referenced_object = static_cast<int>(ob);
-            if (!word) word = named;
+        NamedSearch& search = cache.reverse_object;
+        if (!search.done) {
+            search.done = true;
+            const auto& objects = engine.adv.objects;
+            for (size_t ob = 0; ob < objects.size(); ++ob) {
+                const Object& o = objects[ob];
+                if (!o.seen) continue;
+                const std::string* named = c(o.name, text) ? &o.name
+                                           : (!o.alias.empty() && c(o.alias, text)) ? &o.alias : nullptr;
+                if (!named) continue;
+                search.referenced = static_cast<int>(ob);
+                if (!search.word) search.word = named;
+            }
         }
-        if (word) replace_reference(pattern, "%object%", *word);
+        if (search.referenced >= 0) engine.turn.referenced_object = search.referenced;
+        if (search.word) replace_reference(pattern, "%object%", *search.word);
     }
-    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text);
+    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
     return pattern;
 }
 
-bool pattern_matches(Engine& engine, const std::string& stored, const std::string& text, bool reverse) {
+bool pattern_matches(Engine& engine, const std::string& stored, const std::string& text, bool reverse,
+                     MatchCache& cache) {
     const std::string& pattern = stored.find('%') == std::string::npos ? stored
-                                 : reverse ? fill_reverse_pattern(engine, stored, text)
-                                           : fill_pattern(engine, stored, text);
+                                 : reverse ? fill_reverse_pattern(engine, stored, text, cache)
+                                           : fill_pattern(engine, stored, text, cache);
     if (pattern.find('*') != std::string::npos) return checkstar(text, pattern);
     return equals_ignoring_case(pattern, text);
 }
@@ -190,6 +242,7 @@ int checktask(Engine& engine, const std::string& text, int running) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const int count = static_cast<int>(adv.tasks.size());
+    MatchCache cache;
     for (int t = 0; t < count; ++t) {
         const Task& task = adv.tasks[static_cast<size_t>(t)];
         const bool available = available_here(adv, task);
@@ -198,13 +251,13 @@ int checktask(Engine& engine, const std::string& text, int running) {
         for (int j = 0; j < kMaxPatterns; ++j) {
             const std::string& forward = task.commands[static_cast<size_t>(j)];
             if (!forward.empty()) {
-                if (pattern_matches(engine, forward, text, false) || (forward == "&&" && running == 2))
+                if (pattern_matches(engine, forward, text, false, cache) || (forward == "&&" && running == 2))
                     matched = true;
                 if (matched && (!task.done || !task.reversible)) break;
             }
             const std::string& backward = task.reverse_commands[static_cast<size_t>(j)];
             if (task.reversible && !backward.empty() &&
-                (pattern_matches(engine, backward, text, true) || (backward == "&&" && running == 2))) {
+                (pattern_matches(engine, backward, text, true, cache) || (backward == "&&" && running == 2))) {
                 if ((task.done || task.repeatable) && available) {
                     reverse_now = true;
                     break;
