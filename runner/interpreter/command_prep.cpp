@@ -123,3 +123,19 @@ std::string prepare_command(Engine& engine) {
 }
 
 }  // namespace vortan::runner
+
+namespace vortan::runner {
+
+void checkverb(Engine& engine, const std::string& verb, const std::string& reply, std::string whatword) {
+    TurnState& turn = engine.turn;
+    if (whatword.empty()) whatword = capitalise(verb);
+    if (!c(verb, turn.command)) return;
+    if (turn.command == verb) {
+        turn.reply_text = whatword + " what?";
+        turn.pending_question = turn.command;
+    } else {
+        turn.reply_text = reply;
+    }
+}
+
+}  // namespace vortan::runner

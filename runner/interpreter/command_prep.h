@@ -31,3 +31,11 @@ void apply_synonyms(Engine& engine);
 std::string prepare_command(Engine& engine);
 
 }  // namespace vortan::runner
+
+namespace vortan::runner {
+
+// For the built-in verbs: a bare `verb` asks "<Whatword> what?" and waits for
+// the answer; the verb with more words gets `reply`.
+void checkverb(Engine& engine, const std::string& verb, const std::string& reply, std::string whatword = {});
+
+}  // namespace vortan::runner

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "adventure_builder.h"
+#include "runner/interpreter/command_prep.h"
 #include "engine_harness.h"
 
 namespace vortan::testing {
@@ -308,6 +309,50 @@ TEST(TurnErrors, AFailureShowsTheErrorLineAndTheNextLineWorks) {
     const size_t mark = front.log.size();
     engine.enter("ls");
     EXPECT_NE(front.log.substr(mark).find("This isn't Unix you know!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vortan::testing
+
+namespace vortan::testing {
+namespace {
+
+TEST(TurnInput, WithContinuesThePreviousLine) {
+    World w;
+    int unlock = w.b.task("unlock door with key");
+    w.b.task_at(unlock).completion_msg = "The door unlocks.";
+    Game game(w.b.build());
+    game.open();
+    game.play("unlock door");
+    EXPECT_EQ(game.play("with key"), "The door unlocks.\n");
+}
+
+TEST(TurnInput, CheckverbAsksForTheObjectAndTakesTheAnswer) {
+    World w;
+    int eat = w.b.task("eat apple");
+    w.b.task_at(eat).completion_msg = "Crunch.";
+    Game game(w.b.build());
+    game.open();
+    Engine& engine = game.engine;
+    engine.turn.command = "eat";
+    checkverb(engine, "eat", "You can't eat that.");
+    EXPECT_EQ(engine.turn.reply_text, "Eat what?");
+    EXPECT_EQ(engine.turn.pending_question, "eat");
+    engine.turn.reply_text.clear();
+    EXPECT_EQ(game.play("apple"), "Crunch.\n");
+    engine.turn.command = "eat the moon";
+    checkverb(engine, "eat", "You can't eat that.", "Consume");
+    EXPECT_EQ(engine.turn.reply_text, "You can't eat that.");
+}
+
+TEST(TurnInput, BothNamesEveryCandidateOfTheLastQuestion) {
+    World w;
+    int rub = w.b.task("rub the red box or the blue box?");
+    w.b.task_at(rub).completion_msg = "You rub both boxes.";
+    Game game(w.b.build());
+    game.open();
+    EXPECT_EQ(game.play("rub box"), "Which box.  The red box or the blue box?\n");
+    EXPECT_EQ(game.play("both"), "You rub both boxes.\n");
 }
 
 }  // namespace
