@@ -27,7 +27,9 @@ public:
           containers_(count_in(adv, SubList::kContainers)),
           surfaces_(count_in(adv, SubList::kSurfaces)),
           sit_stand_(count_in(adv, SubList::kSitStand)),
-          lie_on_(count_in(adv, SubList::kLieOn)) {}
+          lie_on_(count_in(adv, SubList::kLieOn)),
+          openable_(count_in(adv, SubList::kOpenable)),
+          variables_(static_cast<int>(adv.variables.size())) {}
 
     void run() {
         header();
@@ -120,6 +122,102 @@ private:
     void task(const Task& t, const std::string& where) const {
         in_range(t.show_room, 0, rooms_, where, "room shown");
         per_room(t.rooms, rooms_, where);
+        for (size_t i = 0; i < t.restrictions.size(); ++i)
+            restriction(t.restrictions[i], where + ", restriction " + std::to_string(i + 1));
+        for (size_t i = 0; i < t.actions.size(); ++i)
+            action(t.actions[i], where + ", action " + std::to_string(i + 1));
+    }
+
+    // Player or character: 0 the player, 1 the referenced character, k the
+    // character k - 2.
+    void someone(std::int64_t value, const std::string& where, const char* field) const {
+        in_range(value, 0, characters_ + 1, where, field);
+    }
+
+    void restriction(const Restriction& r, const std::string& where) const {
+        switch (r.kind) {
+        case 0:
+            in_range(r.subject, 0, dynamic_ + 2, where, "object");
+            in_range(r.relation, 0, 11, where, "relation");
+            switch (r.relation % 6) {
+            case 0: in_range(r.target, 0, rooms_, where, "room"); break;
+            case 4: in_range(r.target, 0, containers_, where, "container"); break;
+            case 5: in_range(r.target, 0, surfaces_, where, "surface"); break;
+            default: someone(r.target, where, "character"); break;
+            }
+            break;
+        case 1:
+            in_range(r.subject, 0, openable_, where, "object");
+            in_range(r.relation, 0, 1, where, "state");
+            break;
+        case 2:
+            task_ref(r.subject, where, "task");
+            in_range(r.relation, 0, 1, where, "task state");
+            break;
+        case 3:
+            someone(r.subject, where, "character");
+            in_range(r.relation, 0, r.subject == 0 ? 7 : 3, where, "relation");
+            if (r.relation <= 1) someone(r.target, where, "character");
+            else if (r.relation == 4 || r.relation == 5) in_range(r.target, 0, sit_stand_, where, "object");
+            else if (r.relation == 6) in_range(r.target, 0, lie_on_, where, "object");
+            else if (r.relation == 7) in_range(r.target, 0, 1, where, "gender");
+            break;
+        case 4:
+            in_range(r.subject, 0, variables_, where, "variable");
+            if (r.relation >= 10) {
+                in_range(r.relation, 10, 15, where, "comparison");
+                in_range(r.target, 0, variables_, where, "variable");
+            } else {
+                in_range(r.relation, 0, 5, where, "comparison");
+            }
+            break;
+        }
+    }
+
+    void action(const Action& a, const std::string& where) const {
+        switch (a.kind) {
+        case 0:
+            in_range(a.subject, 0, dynamic_ + 2, where, "object");
+            in_range(a.relation, 0, 6, where, "destination kind");
+            switch (a.relation) {
+            case 0: in_range(a.target, 0, rooms_, where, "room"); break;
+            case 1: in_range(a.target, 0, groups_ - 1, where, "room group"); break;
+            case 2: in_range(a.target, 0, containers_ - 1, where, "container"); break;
+            case 3: in_range(a.target, 0, surfaces_ - 1, where, "surface"); break;
+            default: someone(a.target, where, "character"); break;
+            }
+            break;
+        case 1:
+            someone(a.subject, where, "character");
+            in_range(a.relation, 0, a.subject == 0 ? 5 : 2, where, "destination kind");
+            switch (a.relation) {
+            case 0: in_range(a.target, 0, a.subject == 0 ? rooms_ - 1 : rooms_, where, "room"); break;
+            case 1: in_range(a.target, 0, groups_ - 1, where, "room group"); break;
+            case 2: in_range(a.target, 0, characters_ - 1, where, "character"); break;
+            case 3:
+            case 4: in_range(a.target, 0, sit_stand_, where, "object"); break;
+            default: in_range(a.target, 0, lie_on_, where, "object"); break;
+            }
+            break;
+        case 2:
+            in_range(a.subject, 0, openable_ - 1, where, "object");
+            in_range(a.relation, 0, 1, where, "state");
+            break;
+        case 3:
+            in_range(a.subject, 0, variables_ - 1, where, "variable");
+            in_range(a.relation, 0, 5, where, "change");
+            break;
+        case 5:
+            in_range(a.subject, 0, 2, where, "ending");
+            break;
+        case 6:
+            in_range(a.subject, 0, 7, where, "battle value");
+            in_range(a.relation, 0, (a.subject == 0 || a.subject == 7) ? characters_ : characters_ + 1,
+                     where, "character");
+            if (a.subject == 0) in_range(a.target, 0, 2, where, "attitude");
+            if (a.subject == 7) in_range(a.target, 0, 4, where, "speed");
+            break;
+        }
     }
 
     void event(const Event& e, const std::string& where) const {
@@ -159,7 +257,8 @@ private:
 
     const Adventure& adv_;
     const int rooms_, tasks_, objects_, characters_, groups_;
-    const int dynamic_, wearables_, containers_, surfaces_, sit_stand_, lie_on_;
+    const int dynamic_, wearables_, containers_, surfaces_, sit_stand_, lie_on_, openable_;
+    const int variables_;
 };
 
 }  // namespace

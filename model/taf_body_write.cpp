@@ -348,6 +348,11 @@ void check_counts(const Adventure& adv) {
     check(adv.synonyms.size(), "synonyms");
     check(adv.variables.size(), "variables");
     check(adv.language_resources.size(), "language resources");
+    for (const Task& t : adv.tasks) {
+        check(t.restrictions.size(), "restrictions in a task");
+        check(t.actions.size(), "actions in a task");
+    }
+    for (const Character& c : adv.characters) check(c.topics.size(), "topics of a character");
 }
 
 }  // namespace

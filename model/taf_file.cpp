@@ -90,6 +90,14 @@ std::string password_of(std::string_view signature) {
 
 }  // namespace
 
+bool password_matches(const std::string& signature, const std::string& answer,
+                      const std::string& master_password) {
+    // Folded in the file's code page, one byte per character.
+    const std::string typed = utf8_to_cp1252(answer);
+    if (fold_password(typed) == utf8_to_cp1252(signature)) return true;
+    return has_master(master_password) && pad8(typed) == pad8(utf8_to_cp1252(master_password));
+}
+
 void normalise_room(Room& room) {
     if (room.long_desc.empty() && !room.extra_desc.empty() && room.alt_desc[0].empty() &&
         room.alt_desc[1].empty()) {
@@ -124,10 +132,7 @@ EditLoad open_for_editing_from_bytes(const std::string& name, const std::string&
         if (signature != kNoPasswordSignature) {
             const std::optional<std::string> answer = prompts.password();
             if (!answer) return refused(EditLoadStatus::kCancelled, std::nullopt);
-            const std::string typed = utf8_to_cp1252(*answer);
-            const bool right = fold_password(typed) == signature ||
-                               (has_master(master_password) &&
-                                pad8(typed) == pad8(utf8_to_cp1252(master_password)));
+            const bool right = password_matches(cp1252_to_utf8(signature), *answer, master_password);
             // A wrong password never opens a protected adventure, whatever
             // its version.
             if (!right)
@@ -179,14 +184,14 @@ EditLoad open_for_editing_from_bytes(const std::string& name, const std::string&
         return refused(EditLoadStatus::kUnsupportedVersion,
                        Notice{Icon::kWarning, kOpenTitle,
                               "This version of Adventure Generator cannot open files of version " +
-                                  version + " yet."});
+                                  version + "."});
     } catch (const FormatError& e) {
         return corrupt(e.what());
     }
 
     for (Room& room : result.adventure.rooms) normalise_room(room);
     if (plain) password = cp1252_to_utf8(password_of(utf8_to_cp1252(result.adventure.signature)));
-    result.adventure.version = version;
+    result.adventure.version = version;  // what was loaded, until the first save
     result.status = EditLoadStatus::kLoaded;
     result.password = password;
     result.version = version;

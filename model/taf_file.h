@@ -42,7 +42,7 @@ struct EditLoad {
     std::optional<Notice> notice;
     Adventure adventure;   // stored form; valid only when loaded
     std::string password;  // 8 characters, blanks when none
-    std::string version;   // the version read, e.g. "3.90"
+    std::string version;   // the version the file had, e.g. "3.90" or "3.50"
     bool scrambled = false;
     bool ok() const { return status == EditLoadStatus::kLoaded; }
 };
@@ -53,6 +53,14 @@ EditLoad open_for_editing(const std::string& path, OpenPrompts& prompts,
                           const std::string& master_password);
 EditLoad open_for_editing_from_bytes(const std::string& name, const std::string& bytes,
                                      OpenPrompts& prompts, const std::string& master_password);
+
+// True when `answer` opens an adventure with `signature` (as held in
+// Adventure::signature): its first four characters + "Tarn" + its last four
+// (after padding or cutting it to 8) give the signature, or it is the
+// master password. An empty or all-blank `master_password` means none.
+// Serves the Generator's open and the Runner's debugger lock.
+bool password_matches(const std::string& signature, const std::string& answer,
+                      const std::string& master_password);
 
 // When `long_desc` is empty, `extra_desc` is not, and both alternative
 // descriptions are empty, `extra_desc` moves to `long_desc`.

@@ -43,9 +43,7 @@ void convert_objects(Adventure& adv) {
     for (Object& o : adv.objects) {
         if (o.prefix.empty()) o.prefix = "a";
         while (!o.prefix.empty() && o.prefix.back() == ' ') o.prefix.pop_back();
-        o.name.erase(0, o.name.find_first_not_of(' ') == std::string::npos
-                            ? o.name.size()
-                            : o.name.find_first_not_of(' '));
+        o.name.erase(0, std::min(o.name.find_first_not_of(' '), o.name.size()));
         o.capacity = decode_class_code(o.capacity);
         if (o.is_static == 1) {
             o.location = loc::kHidden;
@@ -150,7 +148,7 @@ void convert_to_play(Adventure& adv, const std::function<double()>& random) {
     }
 
     for (Event& e : adv.events) {
-        const double r = random();
+        const double r = random ? random() : 0.0;
         switch (e.start_type) {
         case 1:
             e.counter = fit16(e.length_min +
@@ -232,15 +230,18 @@ std::optional<AdventureFont> adventure_font(const Adventure& adv) {
     return font;
 }
 
-PlayLoad load_for_play_from_bytes(const std::string& name, const std::string& bytes,
-                                  Adventure& adv, const std::function<double()>& random) {
+namespace {
+
+// Unscrambles `plain` in place: the file's bytes are held only once.
+PlayLoad load_owned_bytes(const std::string& name, std::string plain, Adventure& adv,
+                          const std::function<double()>& random) {
     if (!has_taf_extension(name))
         return failure(PlayLoadStatus::kNotTaf, {Icon::kError, "Error opening adventure", "Not a *.taf file"});
 
     const Notice not_adventure{Icon::kWarning, "", "Error - Not an Adventure file."};
-    if (bytes.size() < static_cast<size_t>(kSignatureLineBytes))
+    if (plain.size() < static_cast<size_t>(kSignatureLineBytes))
         return failure(PlayLoadStatus::kNotAdventure, not_adventure);
-    const std::string plain = scrambled(bytes);
+    scramble_in_place(plain);
     const std::string_view signature =
         std::string_view(plain).substr(plain.size() - kSignatureLineBytes, kSignatureBytes);
     if (signature.substr(4, 4) != "Tarn") return failure(PlayLoadStatus::kNotAdventure, not_adventure);
@@ -287,6 +288,13 @@ PlayLoad load_for_play_from_bytes(const std::string& name, const std::string& by
     return result;
 }
 
+}  // namespace
+
+PlayLoad load_for_play_from_bytes(const std::string& name, const std::string& bytes,
+                                  Adventure& adv, const std::function<double()>& random) {
+    return load_owned_bytes(name, bytes, adv, random);
+}
+
 PlayLoad load_for_play(const std::string& path, Adventure& adv,
                        const std::function<double()>& random) {
     namespace fs = std::filesystem;
@@ -302,7 +310,7 @@ PlayLoad load_for_play(const std::string& path, Adventure& adv,
     if (!file) return corrupt();
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) return corrupt();
-    return load_for_play_from_bytes(path, bytes, adv, random);
+    return load_owned_bytes(path, std::move(bytes), adv, random);
 }
 
 }  // namespace vortan

@@ -2,7 +2,12 @@
 // pattern of every task.
 #include <benchmark/benchmark.h>
 
-#include "bench/large_adventure.h"
+#include <cstdio>
+#include <filesystem>
+
+#include "large_adventure.h"
+#include "model/taf_file.h"
+#include "model/taf_reader.h"
 #include "runner/engine.h"
 #include "runner/interpreter/input.h"
 
@@ -31,10 +36,24 @@ public:
     void reseed() override {}
 };
 
-void play_turn(benchmark::State& state, const char* command) {
+// The large adventure in play form, as the Runner loads it from its file.
+const Adventure& large_adventure_in_play() {
+    static const Adventure adv = [] {
+        const std::string path = (std::filesystem::temp_directory_path() / "vortan_turn_bench.taf").string();
+        save_adventure(path, vortan::bench::make_large_adventure(), "");
+        Adventure loaded;
+        const PlayLoad load = load_for_play(path, loaded, [] { return 0.5; });
+        std::remove(path.c_str());
+        if (load.status != PlayLoadStatus::kLoaded) std::fprintf(stderr, "the large adventure did not load\n");
+        return loaded;
+    }();
+    return adv;
+}
+
+void play_turn(benchmark::State& state, const std::string& command) {
     QuietFrontEnd front;
     Engine engine(front);
-    engine.adv = vortan::bench::make_large_adventure();
+    engine.adv = large_adventure_in_play();
     engine.game.playing = true;
     for (auto _ : state) {
         engine.turn.command = command;
@@ -43,9 +62,30 @@ void play_turn(benchmark::State& state, const char* command) {
 }
 
 void BM_TurnMatchingNothing(benchmark::State& state) { play_turn(state, "frobnicate the gizmo"); }
-BENCHMARK(BM_TurnMatchingNothing);
+BENCHMARK(BM_TurnMatchingNothing)->Unit(benchmark::kMicrosecond);
 
-void BM_TurnMatchingLastTask(benchmark::State& state) { play_turn(state, "shine widget499"); }
-BENCHMARK(BM_TurnMatchingLastTask);
+// The last task's first command, typed in a room where the task may be done.
+void BM_TurnMatchingLastTask(benchmark::State& state) {
+    const Adventure& adv = large_adventure_in_play();
+    const Task& last = adv.tasks.back();
+    std::string command = last.commands[0];
+    const size_t reference = command.find("%object%");
+    if (reference != std::string::npos) command.replace(reference, 8, "thing1");
+    QuietFrontEnd front;
+    Engine engine(front);
+    engine.adv = adv;
+    engine.game.playing = true;
+    for (Object& o : engine.adv.objects) o.seen = 1;
+    engine.adv.tasks.back().restrictions.clear();  // its restrictions are not what is measured
+    engine.adv.tasks.back().repeatable = 1;
+    for (size_t r = 0; r < last.rooms.size(); ++r)
+        if (last.rooms[r]) engine.adv.player.room = static_cast<i16>(r + 1);
+    for (auto _ : state) {
+        engine.turn.command = command;
+        evaluate(engine);
+    }
+    state.SetLabel(command);
+}
+BENCHMARK(BM_TurnMatchingLastTask)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

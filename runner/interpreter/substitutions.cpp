@@ -1,5 +1,7 @@
 #include "runner/interpreter/substitutions.h"
 
+#include "model/language_resources.h"
+
 #include "runner/engine.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/world/contents.h"
@@ -118,8 +120,7 @@ void substitute(Engine& engine, std::string& text) {
         replace_all(text, "%" + variable.name + "%", std::to_string(variable.value));
         replace_all(text, "%t_" + variable.name + "%", int2text(variable.value));
     }
-    for (const LanguageResource& resource : adv.language_resources)
-        replace_all(text, resource.find, resource.replace);
+    if (!adv.language_resources.empty()) text = apply_language_resources(text, adv.language_resources);
 }
 
 }  // namespace vortan::runner

@@ -1,5 +1,6 @@
 #include "runner/interpreter/task_matching.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runner/engine.h"
@@ -147,6 +148,10 @@ const std::string& fill_pattern(Engine& engine, const std::string& stored, const
     return pattern;
 }
 
+// Typed text never holds "%" (it is escaped), so a pattern with a reference
+// left unfilled matches nothing.
+bool unfilled(const std::string& pattern) { return pattern.find('%') != std::string::npos; }
+
 // A reverse pattern's object and character references. The object's own word
 // (its name or alias as typed) goes into the pattern, so that "close box"
 // reverses "open box".
@@ -178,9 +183,16 @@ const std::string& fill_reverse_pattern(Engine& engine, const std::string& store
 
 bool pattern_matches(Engine& engine, const std::string& stored, const std::string& text, bool reverse,
                      MatchCache& cache) {
+    // The text before the first reference or star stays in the filled pattern
+    // and must begin the command, so most patterns are ruled out here, before
+    // anything is filled in.
+    const size_t literal = std::min(stored.find('%'), stored.find('*'));
+    if (!same_ignoring_case(text, 0, std::string_view(stored).substr(0, std::min(literal, stored.size()))))
+        return false;
     const std::string& pattern = stored.find('%') == std::string::npos ? stored
                                  : reverse ? fill_reverse_pattern(engine, stored, text, cache)
                                            : fill_pattern(engine, stored, text, cache);
+    if (&pattern != &stored && unfilled(pattern)) return false;
     if (pattern.find('*') != std::string::npos) return checkstar(text, pattern);
     return equals_ignoring_case(pattern, text);
 }

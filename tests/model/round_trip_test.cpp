@@ -131,6 +131,28 @@ TEST(RoundTrip, WriterNormalisesWhatTheFormatCannotHold) {
     EXPECT_EQ(b.start_room, 0);
 }
 
+TEST(RoundTrip, WriterRefusesWhatCouldNotBeReadBack) {
+    struct Case {
+        const char* what;
+        void (*change)(Adventure&);
+    };
+    const Case cases[] = {
+        {"a line \"**\" in the win text", [](Adventure& a) { a.win_text = "Won\r\n**"; }},
+        {"a line break in a title", [](Adventure& a) { a.title = "Two\r\nlines"; }},
+        {"a lone line feed in the introduction", [](Adventure& a) { a.intro_text = "a\nb"; }},
+        {"256 walks", [](Adventure& a) { a.characters[0].walks.resize(256); }},
+        {"256 steps", [](Adventure& a) { a.characters[0].walks[0].steps.resize(256); }},
+        {"32768 restrictions", [](Adventure& a) { a.tasks[0].restrictions.resize(32768); }},
+        {"a size class of 10", [](Adventure& a) { a.objects[0].size = 10; }},
+    };
+    for (const Case& c : cases) {
+        Adventure a = make_sample_adventure();
+        c.change(a);
+        LineWriter out;
+        EXPECT_THROW(write_body(out, a), FormatError) << c.what;
+    }
+}
+
 TEST(RoundTrip, ATaskWithoutCommandsWritesMinusOne) {
     Adventure a = make_sample_adventure();
     a.tasks[2].commands = {};

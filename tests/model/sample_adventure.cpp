@@ -198,27 +198,27 @@ Adventure make_sample_adventure(const SampleOptions& opt) {
             t.hint_subtle = "Think.";
             t.hint_sledgehammer = "Push it.";
         }
-        for (u8 kind = 0; kind <= 4; ++kind) {
-            Restriction r;
-            r.kind = kind;
-            r.subject = kind + 1;
-            r.relation = 2;
-            r.target = (kind == 1 || kind == 2) ? 0 : -70000;
-            r.message = "No " + std::to_string(kind);
-            t.restrictions.push_back(r);
-        }
-        for (u8 kind = 0; kind <= 6; ++kind) {
-            Action act;
-            act.kind = kind;
-            act.subject = 100000 + kind;
-            act.relation = (kind < 4 || kind == 6) ? (kind == 3 && k == 1 ? 5 : 1) : 0;
-            act.target = (kind == 0 || kind == 1 || kind == 3 || kind == 6) ? 9 : 0;
-            if (kind == 3) {
-                if (act.relation == 5) act.expression = "%score% * 2";
-                else act.target2 = -4;
-            }
-            t.actions.push_back(act);
-        }
+        // One restriction of every kind, then a variable test with a
+        // number far outside 16 bits.
+        t.restrictions = {
+            {0, 4, 6, 3, "The coin must not be in room 3."},  // dynamic object 1: the coin
+            {1, 2, 1, 0, "The lamp must be closed."},         // openable 2: the lamp
+            {2, 3, 0, 0, "Do task 3 first."},
+            {3, 2, 0, 0, "Bob must be with you."},            // character 0, same room as the player
+            {4, 1, 12, 2, ""},                                // money >= doors
+            {4, 2, 4, -70000, "Too few doors."},
+        };
+        // One action of every kind.
+        t.actions = {
+            {0, 4, 0, 3, 0, ""},                         // the coin to room 3
+            {1, 0, 0, 2, 0, ""},                         // the player to room 3
+            {2, 1, 0, 0, 0, ""},                         // open the lamp (openable 1)
+            {3, 1, k == 1 ? 5 : 2, 9, k == 1 ? 0 : -4,   // doors to an expression, or a random value
+             k == 1 ? "%score% * 2" : ""},
+            {4, -25, 0, 0, 0, ""},
+            {5, 2, 0, 0, 0, ""},
+            {6, 1, 2, 100000, 0, ""},                    // Bob's stamina
+        };
         t.sound = media(opt.sound, "task.wav");
         t.picture = media(opt.graphics, "task.png");
     }

@@ -137,12 +137,15 @@ TEST_F(TafFile, VersionsOtherThanTheCurrentOne) {
          "This version of Adventure Generator is unable to open that file (Version 4.10).  Try downloading a "
          "later version.",
          0},
-        {"older", "Version 3.80", {}, EditLoadStatus::kUnsupportedVersion,
-         "This version of Adventure Generator cannot open files of version 3.80 yet.", 0},
+        {"older than every readable version", "Version 2.50", {}, EditLoadStatus::kUnsupportedVersion,
+         "This version of Adventure Generator cannot open files of version 2.50.", 0},
+        // A current body under an older version line is read in the older
+        // layout, where it does not fit.
+        {"older", "Version 3.80", {}, EditLoadStatus::kCorrupt,
+         "Error opening adventure file - Check the file is not corrupt.\r[", 0},
         {"unknown, asked until in range", "Old adventure",
          {std::string("2.5"), std::string("x"), std::string("3.22"), std::string("3.1")},
-         EditLoadStatus::kUnsupportedVersion,
-         "This version of Adventure Generator cannot open files of version 3.10 yet.", 4},
+         EditLoadStatus::kCorrupt, "Error opening adventure file - Check the file is not corrupt.\r[", 4},
         {"unknown, cancelled", "Old adventure", {std::nullopt}, EditLoadStatus::kCancelled, "", 1},
     };
     for (const Case& c : cases) {
@@ -158,7 +161,7 @@ TEST_F(TafFile, VersionsOtherThanTheCurrentOne) {
             EXPECT_FALSE(load.notice.has_value());
         } else {
             ASSERT_TRUE(load.notice.has_value());
-            EXPECT_EQ(load.notice->text, c.notice);
+            EXPECT_TRUE(load.notice->text.starts_with(c.notice)) << load.notice->text;
         }
     }
 }
@@ -269,6 +272,40 @@ TEST(SaveDate, DayThreeLetterMonthAndYear) {
     when.tm_mday = 7;
     when.tm_hour = 12;
     EXPECT_EQ(format_save_date(std::mktime(&when)), "07 Mar 2026");
+}
+
+}  // namespace
+}  // namespace vortan::testing
+
+namespace vortan::testing {
+namespace {
+
+TEST(PasswordMatches, FoldsInTheFileCodePage) {
+    // "café123" is seven characters in the code page, though eight bytes in UTF-8.
+    const std::string signature = "caf\u00e9Tarn123 ";
+    struct Case {
+        const char* answer;
+        const char* master;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"caf\u00e9123", "", true},   {"caf\u00e9123 ", "", true}, {"cafe123", "", false},
+        {"", "", false},              {"", "        ", false},      {"Mast3r", "Mast3r", true},
+        {"Mast3r  extra", "Mast3r", true}, {"Mast3", "Mast3r", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(password_matches(signature, c.answer, c.master), c.opens) << c.answer;
+}
+
+TEST(PasswordMatches, ANonAsciiPasswordSurvivesSaveAndOpen) {
+    const fs::path path = fs::temp_directory_path() / "vortan_password_cafe.taf";
+    ASSERT_TRUE(save_adventure(path.string(), make_sample_adventure(), "caf\u00e9123").ok);
+    ScriptedPrompts prompts;
+    prompts.passwords = {std::string("caf\u00e9123")};
+    const EditLoad load = open_for_editing(path.string(), prompts, "");
+    ASSERT_TRUE(load.ok());
+    EXPECT_EQ(load.password, "caf\u00e9123 ");
+    EXPECT_EQ(load.adventure.signature, "caf\u00e9Tarn123 ");
+    fs::remove(path);
 }
 
 }  // namespace

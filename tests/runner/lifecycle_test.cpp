@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "runner/interpreter/output.h"
 #include "runner/lifecycle.h"
@@ -260,17 +261,44 @@ TEST(Lifecycle, TheEchoOfTypedCommands) {
     EXPECT_EQ(game.since(mark), "\n> Look <b>%score%\nEh?\n");
 }
 
+// Fails while showing a text that holds "boom".
+class FailingFrontEnd : public RecordingFrontEnd {
+public:
+    void append_run(const StyledRun& run) override {
+        if (run.text.find("boom") != std::string::npos) throw std::runtime_error("pane failed");
+        RecordingFrontEnd::append_run(run);
+    }
+};
+
+TEST(Lifecycle, AnUnexpectedErrorAbandonsTheLineOnly) {
+    Adventure adv = small_adventure();
+    adv.not_understood = "boom";
+    FailingFrontEnd front;
+    Engine engine(front, {}, testing::serve(adv));
+    ASSERT_TRUE(engine.open_adventure("test.taf"));
+    engine.enter("xyzzy");
+    ASSERT_FALSE(front.notices.empty());
+    EXPECT_EQ(front.notices.back().text.rfind("Oops!  We've just had an error.\r\n", 0), 0u);
+    EXPECT_NE(front.notices.back().text.find("pane failed"), std::string::npos);
+    size_t mark = front.log.size();
+    engine.enter("look");
+    EXPECT_EQ(front.log.substr(mark), "\nlook\nA hall.  Also here is a lamp.\n");
+    EXPECT_TRUE(engine.turn.reply_text.empty());
+}
+
 TEST(Lifecycle, TheTranscriptCopiesEveryRun) {
     TempFolder folder;
     std::string path = (folder.path / "transcript.txt").string();
-    Game game(small_adventure());
+    Adventure adv = small_adventure();
+    adv.title = "Caf\u00e9";
+    Game game(adv);
     ASSERT_TRUE(start_transcript(game.engine, path));
     game.open();
     game.play("look");
     std::ifstream file(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text,
-              "Loading...done.\r\nQuest\r\nWelcome, .\r\nA hall.  Also here is a lamp.\r\n"
+              "Loading...done.\r\nCaf\xe9\r\nWelcome, .\r\nA hall.  Also here is a lamp.\r\n"
               "\r\nlook\r\nA hall.  Also here is a lamp.\r\n");
     stop_transcript(game.engine);
     EXPECT_EQ(game.front.notices.back().text,

@@ -44,7 +44,7 @@ struct SubstitutionTest : ::testing::Test {
         b.variable("gold", 12);
         b.variable("score", 99);
         b.variable("lives", -2);
-        b.adv.language_resources = {{"Also here", "Ici"}, {"here", "there"}};
+        b.adv.language_resources = {{"here", "there"}, {"Also here", "Ici"}};  // the longest first
         return b.build();
     }
     std::string show(const std::string& text) {
