@@ -217,6 +217,43 @@ bool moves_static_referenced_object(const Engine& engine, const Task& task) {
     return false;
 }
 
+PatternIndex::Entry prepare(const std::string& stored, int slot, bool reverse) {
+    PatternIndex::Entry entry;
+    entry.slot = static_cast<std::uint8_t>(slot);
+    entry.reverse = reverse;
+    const size_t literal = std::min({stored.find('%'), stored.find('*'), stored.size(), entry.start.size()});
+    entry.length = static_cast<std::uint8_t>(literal);
+    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower(stored[i]);
+    return entry;
+}
+
+const PatternIndex& pattern_index(Engine& engine) {
+    PatternIndex& index = engine.turn.patterns;
+    const auto& all = engine.adv.tasks;
+    if (index.built_for == all.data() && index.task_count == all.size()) return index;
+    index = PatternIndex{};
+    index.built_for = all.data();
+    index.task_count = all.size();
+    for (const Task& task : all) {
+        index.first.push_back(static_cast<std::uint32_t>(index.entries.size()));
+        for (int j = 0; j < kMaxPatterns; ++j) {
+            const std::string& forward = task.commands[static_cast<size_t>(j)];
+            if (!forward.empty()) index.entries.push_back(prepare(forward, j, false));
+            const std::string& backward = task.reverse_commands[static_cast<size_t>(j)];
+            if (!backward.empty()) index.entries.push_back(prepare(backward, j, true));
+        }
+    }
+    index.first.push_back(static_cast<std::uint32_t>(index.entries.size()));
+    return index;
+}
+
+bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
+    if (text.size() < entry.length) return true;
+    for (size_t i = 0; i < entry.length; ++i)
+        if (lower(text[i]) != entry.start[i]) return true;
+    return false;
+}
+
 bool restrictions_pass(Engine& engine, int taskno, int running) {
     const int count = static_cast<int>(engine.adv.tasks[static_cast<size_t>(taskno)].restrictions.size());
     for (int r = 0; r < count; ++r)
@@ -255,21 +292,26 @@ int checktask(Engine& engine, const std::string& text, int running) {
     TurnState& turn = engine.turn;
     const int count = static_cast<int>(adv.tasks.size());
     MatchCache cache;
+    const PatternIndex& index = pattern_index(engine);
     for (int t = 0; t < count; ++t) {
         const Task& task = adv.tasks[static_cast<size_t>(t)];
         const bool available = available_here(adv, task);
         if (running == 0 && !available) continue;
         bool matched = false, reverse_now = false;
-        for (int j = 0; j < kMaxPatterns; ++j) {
-            const std::string& forward = task.commands[static_cast<size_t>(j)];
-            if (!forward.empty()) {
-                if (pattern_matches(engine, forward, text, false, cache) || (forward == "&&" && running == 2))
+        for (std::uint32_t k = index.first[static_cast<size_t>(t)]; k < index.first[static_cast<size_t>(t) + 1]; ++k) {
+            const PatternIndex::Entry& entry = index.entries[k];
+            if (!entry.reverse) {
+                const std::string& forward = task.commands[entry.slot];
+                if ((!ruled_out(entry, text) && pattern_matches(engine, forward, text, false, cache)) ||
+                    (forward == "&&" && running == 2))
                     matched = true;
                 if (matched && (!task.done || !task.reversible)) break;
+                continue;
             }
-            const std::string& backward = task.reverse_commands[static_cast<size_t>(j)];
-            if (task.reversible && !backward.empty() &&
-                (pattern_matches(engine, backward, text, true, cache) || (backward == "&&" && running == 2))) {
+            const std::string& backward = task.reverse_commands[entry.slot];
+            if (task.reversible &&
+                ((!ruled_out(entry, text) && pattern_matches(engine, backward, text, true, cache)) ||
+                 (backward == "&&" && running == 2))) {
                 if ((task.done || task.repeatable) && available) {
                     reverse_now = true;
                     break;
