@@ -18,6 +18,7 @@
 #include "model/adventure.h"
 #include "model/taf_reader.h"
 #include "runner/frontend.h"
+#include "runner/interpreter/task_matching.h"
 #include "runner/interpreter/transcript.h"
 #include "runner/paths.h"
 
@@ -82,7 +83,10 @@ struct TurnState {
     std::string pending_question;
     std::string which_list, previous_which_list;
     int ambiguous_object = -1;
+    bool answering_which = false;  // the command is a Which question's answer, rebuilt
+    int world_rounds = 0;          // rounds of characters and events played so far
     std::array<std::string, 101> history;  // [1] most recent line
+    PatternIndex patterns;
 };
 
 enum class WaitState { kNormal = 0, kWaitingForKey = 1, kKeyArrived = 2, kTimedWait = 3 };

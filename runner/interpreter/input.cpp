@@ -7,6 +7,7 @@
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/interpreter/turn.h"
+#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -24,6 +25,28 @@ std::string convcomm(const std::string& text) {
     }
     return out;
 }
+
+namespace {
+
+// The line is abandoned; the per-command state is put right so that the next
+// line starts cleanly.
+void report_error(Engine& engine, const std::string& what) {
+    TurnState& turn = engine.turn;
+    const std::string typed = unescape(turn.history[1]);
+    turn.ambiguous_object = -1;
+    turn.answering_which = false;
+    turn.which_list.clear();
+    turn.pending_question.clear();
+    engine.front.message_box(
+        Notice{Icon::kWarning, "VORTAN Runner",
+               std::string("Oops!  We've just had an error.") + kNl + kNl +
+                   "Please report what you typed (\"" + typed + "\") and which adventure you were playing (\"" +
+                   engine.adv.title + "\") to the adventure's author or the VORTAN developers, so that it can be "
+                   "put right." + kNl + kNl + "Details: " + what},
+        Buttons::kOk);
+}
+
+}  // namespace
 
 void on_enter(Engine& engine, const std::string& typed) {
     if (!engine.game.playing) return;
@@ -47,15 +70,14 @@ void on_enter(Engine& engine, const std::string& typed) {
 void evaluate(Engine& engine) {
     engine.turn.command = convcomm(engine.turn.command);
     try {
-        generaltasks(engine);
+        if (engine.game.ended != 0)
+            endgame(engine);
+        else
+            generaltasks(engine);
     } catch (const std::exception& error) {
-        // The line is abandoned; the game goes on with the next one.
-        engine.front.message_box(
-            {Icon::kWarning, "VORTAN Runner",
-             std::string("Oops!  We've just had an error.") + kNl +
-                 "Please report what you typed, and which adventure you were playing, to the "
-                 "VORTAN developers.  (" + error.what() + ")"},
-            Buttons::kOk);
+        report_error(engine, error.what());
+    } catch (...) {
+        report_error(engine, "unknown");
     }
     engine.turn.reply_text.clear();
     engine.turn.command.clear();

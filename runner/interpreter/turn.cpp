@@ -1,14 +1,22 @@
 #include "runner/interpreter/turn.h"
 
 #include "runner/engine.h"
+#include "runner/interpreter/command_prep.h"
+#include "runner/interpreter/fallback.h"
+#include "runner/interpreter/input.h"
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
-#include "runner/lifecycle.h"
+#include "runner/interpreter/task_matching.h"
+#include "runner/interpreter/words.h"
 #include "runner/room_view.h"
+#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
 namespace {
+
+// A pending answer or "both" rewrites the command at most this often per line.
+constexpr int kMaxRestarts = 4;
 
 void reset_command_state(Engine& engine) {
     TurnState& turn = engine.turn;
@@ -21,13 +29,59 @@ void reset_command_state(Engine& engine) {
     turn.cant_do_here = false;
 }
 
-// The fallback rows for quitting; true when the command was taken.
-bool quit_command(Engine& engine) {
-    const std::string& command = engine.turn.command;
-    if (command != "quit" && command != "bye" && command != "end") return false;
-    engine.turn.no_time = true;
-    if (!engine.request_quit()) engine.turn.reply_text = "I'm so glad you said no...";
-    return true;
+bool names_character(const Adventure& adv, const std::string& command) {
+    for (const Character& ch : adv.characters) {
+        if (!ch.name.empty() && c(ch.name, command)) return true;
+    }
+    return false;
+}
+
+// "past" or "history": the lines typed so far, oldest first.
+void show_history(Engine& engine) {
+    TurnState& turn = engine.turn;
+    turn.no_time = true;
+    for (int n = 100; n >= 0; --n) {
+        const std::string& entry = turn.history[static_cast<size_t>(n)];
+        if (entry.empty()) continue;
+        turn.reply_text += "History " + std::to_string(n) + ":  " + entry;
+        if (n > 1) turn.reply_text += kNl;
+    }
+}
+
+// The built-in verbs and the fallback replies (after handler chain A).
+Fallback other_handlers(Engine& engine) {
+    TurnState& turn = engine.turn;
+    const std::string& command = turn.command;
+    wears(engine);
+    removes(engine);
+    if (engine.adv.battles_enabled == 1) dobattle(engine);
+    if (command == "hint") dohints(engine);
+    if (command == "commands" || command == "help") {
+        turn.reply_text = "Failing that, try asking someone!";
+        engine.front.message_box(
+            Notice{Icon::kInformation, "Commands",
+                   "Type what you want to do, such as \"take lamp\", \"north\", \"look\" or "
+                   "\"inventory\".  Several commands may be typed on one line, separated by "
+                   "commas or \"then\"."},
+            Buttons::kOk);
+    }
+    if (command == "clear" || command == "cls" || command == "clr") {
+        clear_screen(engine);
+        turn.reply_text = "Screen cleared.";
+    }
+    sitstand(engine);
+    openclose(engine);
+    if (command == "past" || command == "history") show_history(engine);
+    if (moves(engine, engine.adv.player.room)) return Fallback::kDone;
+    if (is_look_command(command)) {
+        if (!turn.task_executed || turn.reply_text == "Nothing special.") {
+            turn.reply_text.clear();
+            viewroom(engine, engine.adv.player.room, false);
+        }
+        return Fallback::kDone;
+    }
+    if (examines(engine)) return Fallback::kDone;
+    return fallback_commands(engine);
 }
 
 void show_reply(Engine& engine) {
@@ -36,6 +90,39 @@ void show_reply(Engine& engine) {
         display(engine, reply, kTextStyle);
     else
         display(engine, reply + kNl, kTextStyle);
+}
+
+// Steps after the handlers: the pending question, the world's turn, the reply.
+void finish_command(Engine& engine, const std::string& pending_at_entry) {
+    TurnState& turn = engine.turn;
+    Adventure& adv = engine.adv;
+    const std::string& reply = turn.reply_text;
+    if (reply == "With what?" || ends_with(reply, "with?")) turn.pending_question = turn.command + " with ";
+
+    const bool character = names_character(adv, turn.command);
+    if (reply.empty() && !character) turn.reply_text = adv.not_understood;
+    else if (engine.game.ended == 0 && !turn.no_time) world_round(engine);
+    if (!turn.no_time) engine.game.saved = false;
+
+    if (!engine.game.playing && engine.game.ended == 0) turn.reply_text = "Please open an adventure!";
+    if (!pending_at_entry.empty() && turn.pending_question == pending_at_entry) turn.pending_question.clear();
+
+    if (turn.ambiguous_object < 0 || turn.task_executed) {
+        show_reply(engine);
+    } else if (turn.pending_question.empty() && !turn.answering_which) {
+        const Object& o = adv.objects[static_cast<size_t>(turn.ambiguous_object)];
+        const std::string& noun = (!c(o.name, turn.command) && !o.alias.empty()) ? o.alias : o.name;
+        display(engine, "Which " + noun + ".  " + capitalise(turn.which_list) + kNl, kTextStyle);
+        turn.pending_question = to_lower(noun) + "|" + turn.command;
+    } else {
+        // The answer to a Which question named none of the candidates.
+        display(engine, std::string("That wasn't one of the options!") + kNl, kTextStyle);
+        turn.pending_question.clear();
+    }
+    turn.ambiguous_object = -1;
+    turn.answering_which = false;
+    turn.previous_which_list = turn.which_list;
+    turn.which_list.clear();
 }
 
 }  // namespace
@@ -48,26 +135,32 @@ bool is_look_command(const std::string& command) {
 }
 
 void generaltasks(Engine& engine) {
-    reset_command_state(engine);
     TurnState& turn = engine.turn;
+    const std::string pending_at_entry = turn.pending_question;
+    const std::string line = turn.command;
+    turn.answering_which = false;
+    int restarts = 0;
+    for (;;) {
+        reset_command_state(engine);
+        const std::string rest = prepare_command(engine);
 
-    if (is_look_command(turn.command)) {
-        turn.reply_text.clear();
-        viewroom(engine, engine.adv.player.room, false);
-    } else if (quit_command(engine)) {
-        if (engine.finished()) return;
-    } else {
-        switch (opensave(engine)) {
-        case OpenSave::kFinished: return;
-        case OpenSave::kReplied: break;
-        case OpenSave::kNotHandled: break;
+        Fallback outcome = Fallback::kDone;
+        if (!(takes(engine) || drops(engine) || inventory(engine) || insides(engine) || tasks(engine, 0)))
+            outcome = other_handlers(engine);
+        if (outcome == Fallback::kFinished) return;
+        if (outcome == Fallback::kRestart) {
+            // The rewritten command starts afresh; the rest of the line is dropped.
+            turn.command = convcomm(turn.command);
+            if (++restarts <= kMaxRestarts) continue;
+            outcome = Fallback::kDone;
         }
+        if (outcome != Fallback::kSilent) finish_command(engine, pending_at_entry);
+        engine.front.set_status(2, "Score: " + std::to_string(engine.adv.score));
+        if (rest.empty()) break;
+        turn.command = rest;
     }
-
-    if (turn.reply_text.empty()) turn.reply_text = engine.adv.not_understood;
-    if (!engine.game.playing) turn.reply_text = "Please open an adventure!";
-    show_reply(engine);
-    engine.front.set_status(2, "Score: " + std::to_string(engine.adv.score));
+    if (!c("undo", line)) take_undo_snapshot(engine);
+    turn.reply_text.clear();
 }
 
 }  // namespace vortan::runner

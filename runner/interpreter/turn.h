@@ -1,5 +1,7 @@
-// The turn routine: one typed line, offered to the handlers in their fixed
-// order, and the reply shown.
+// The turn routine: one typed line, cut into its commands; each offered to the
+// built-in handlers and the author's tasks in their fixed order, answered by
+// the fallback replies when nobody took it, followed by the world's turn and
+// the reply.
 #pragma once
 
 #include <string>
@@ -8,12 +10,7 @@ namespace vortan::runner {
 
 struct Engine;
 
-// Handles the engine's command.
-//
-// The handler chain is still short: the look commands, restarting and
-// opening another adventure, and quitting. Every other command gets the
-// adventure's not-understood reply. Command splitting, the author's tasks
-// and the built-in verbs join this chain in their fixed order.
+// Handles the engine's command (a whole typed line).
 void generaltasks(Engine& engine);
 
 // "l", "look", "x room", ...: the commands that show the room again.

@@ -92,7 +92,13 @@ public:
     void play_sound(const std::string& name) override { sounds.push_back(name); }
     void show_picture(const std::string& name) override { pictures.push_back(name); }
     ClockReading clock() override { return {seconds_since_midnight, 2026, 12, 12}; }
-    double random() override { return random_.next(); }
+    std::deque<double> randoms;  // served first, then the seeded source
+    double random() override {
+        if (randoms.empty()) return random_.next();
+        double r = randoms.front();
+        randoms.pop_front();
+        return r;
+    }
     void reseed() override { random_.reseed(); }
 
 private:
