@@ -114,6 +114,7 @@ bool openadv(Engine& engine, const std::string& filename) {
 }
 
 void clear(Engine& engine) {
+    engine.game.ended = 0;  // a new or restarted game is in play again
     engine.referents = Referents{};
     engine.turn.referenced_object = -1;
     engine.turn.referenced_character = -1;

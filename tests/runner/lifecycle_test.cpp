@@ -160,6 +160,17 @@ TEST(Lifecycle, RestartReloadsTheAdventure) {
     EXPECT_EQ(game.front.status[2], "Score: 0");
 }
 
+TEST(Lifecycle, ARestartAfterTheEndPlaysAgain) {
+    Game game(small_adventure());
+    game.open();
+    game.engine.game.ended = 2;  // killed
+    game.engine.game.playing = false;
+    game.front.answers = {Answer::kYes};
+    ASSERT_TRUE(restart(game.engine));
+    EXPECT_EQ(game.engine.game.ended, 0);
+    EXPECT_TRUE(game.engine.game.playing);
+}
+
 TEST(Lifecycle, ARestartWhoseFileWentBadKeepsTheGame) {
     Adventure adv = small_adventure();
     int loads = 0;
