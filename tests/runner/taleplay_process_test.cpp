@@ -130,7 +130,11 @@ TEST(TaleplayProcess, WithoutADisplayTheTerminalIsChosenWithANotice) {
     Outcome automatic = run(scratch, "game.taf", "look\n", true);
     Outcome text = run(scratch, "game.taf", "look\n");
     EXPECT_EQ(automatic.status, 0);
+#ifdef VORTAN_WITH_WINDOW
     EXPECT_EQ(automatic.err, "taleplay: no display found; playing in this terminal.\n");
+#else
+    EXPECT_EQ(automatic.err, "");  // built without the window: the terminal is the only front end
+#endif
     EXPECT_EQ(automatic.out, text.out);
     EXPECT_EQ(text.err, "");
 }
