@@ -14,6 +14,7 @@
 #include "runner/interpreter/substitutions.h"
 #include "runner/room_view.h"
 #include "runner/world/object_queries.h"
+#include "runner/world/placement.h"
 
 namespace vortan::runner {
 
@@ -40,23 +41,6 @@ std::optional<int> whose(const Engine& engine, int code) {
     return ch;
 }
 
-// A random room of room group `group` (0-based); -1 when the group has no
-// rooms or does not exist.
-int random_room_of_group(Engine& engine, int group) {
-    const Adventure& adv = engine.adv;
-    if (group < 0 || group >= static_cast<int>(adv.room_groups.size())) return -1;
-    const auto& members = adv.room_groups[static_cast<size_t>(group)].rooms;
-    const int rooms = std::min(adv.room_count(), static_cast<int>(members.size()));
-    int n = 0;
-    for (int r = 1; r <= rooms; ++r) n += members[static_cast<size_t>(r - 1)] != 0;
-    if (n == 0) return -1;
-    const float r = static_cast<float>(engine.random());
-    const int k = std::min(n, 1 + static_cast<int>(static_cast<float>(n) * r));
-    for (int room = 1, seen = 0; room <= rooms; ++room)
-        if (members[static_cast<size_t>(room - 1)] != 0 && ++seen == k) return room;
-    return -1;
-}
-
 // Character `ch` dies: what it holds or wears drops into its room, and it
 // leaves play for good.
 void kill_character(Engine& engine, int ch) {
@@ -80,22 +64,9 @@ enum MoveRelation { kToRoom = 0, kToGroup, kInside, kOnto, kCarriedBy, kWornBy, 
 struct Destination {
     i16 location = loc::kHidden;
     i16 parent = -1;
-    bool to_player = false;     // held or worn by the player: the carried totals grow
-    int container = -1;         // a container whose weight grows
     std::optional<int> seen_if; // becomes seen when this object is seen
     bool seen = false;          // becomes seen at once
 };
-
-// True when `holder` is `ob` or lies, at any depth, inside or on `ob`.
-bool within(const Adventure& adv, int holder, int ob) {
-    for (size_t steps = 0; steps <= adv.objects.size() && valid_object(adv, holder); ++steps) {
-        if (holder == ob) return true;
-        const Object& h = adv.objects[static_cast<size_t>(holder)];
-        if (h.location != loc::kInside && h.location != loc::kOn) return false;
-        holder = h.parent;
-    }
-    return false;
-}
 
 // The destination of a move action, or nullopt when it names nothing (the
 // action then does nothing at all).
@@ -111,7 +82,7 @@ std::optional<Destination> move_destination(Engine& engine, const Action& a) {
         return d;
     case kToGroup:
         // An empty group hides the object.
-        d.location = static_cast<i16>(random_room_of_group(engine, a.target));
+        d.location = static_cast<i16>(getaroom(engine, a.target));
         d.seen = d.location > 0 && d.location == adv.player.room;
         return d;
     case kInside:
@@ -121,7 +92,6 @@ std::optional<Destination> move_destination(Engine& engine, const Action& a) {
         if (!valid_object(adv, holder)) return std::nullopt;
         d.location = inside ? loc::kInside : loc::kOn;
         d.parent = static_cast<i16>(holder);
-        if (inside && !adv.objects[static_cast<size_t>(holder)].is_static) d.container = holder;
         d.seen_if = holder;
         return d;
     }
@@ -132,7 +102,6 @@ std::optional<Destination> move_destination(Engine& engine, const Action& a) {
         if (!who) return std::nullopt;
         if (*who == kThePlayer) {
             d.location = worn ? loc::kWorn : loc::kHeld;
-            d.to_player = true;
             d.seen = true;
         } else {
             d.location = worn ? loc::kCharWorn : loc::kCharHeld;
@@ -156,30 +125,8 @@ std::optional<Destination> move_destination(Engine& engine, const Action& a) {
 
 void move_one_object(Engine& engine, int ob, const Destination& d) {
     Adventure& adv = engine.adv;
+    if (!place_object(adv, ob, d.location, d.parent)) return;
     Object& o = object_at(adv, ob);
-    if (o.is_static) return;  // static objects stay where the author put them
-    // Nothing goes inside or onto itself, or into something it contains.
-    if (d.parent >= 0 && (d.location == loc::kInside || d.location == loc::kOn) &&
-        within(adv, d.parent, ob))
-        return;
-
-    Player& player = adv.player;
-    if (isheld(adv, ob)) {
-        add16(player.carried_size, -o.size);
-        add16(player.carried_weight, -o.weight);
-        if (player.weapon == ob) player.weapon = -1;
-    }
-    // A dynamic container's weight counts what is inside it.
-    if (o.location == loc::kInside && valid_object(adv, o.parent) && !object_at(adv, o.parent).is_static)
-        add16(object_at(adv, o.parent).weight, -o.weight);
-
-    o.location = d.location;
-    o.parent = d.parent;
-    if (d.container >= 0) add16(object_at(adv, d.container).weight, o.weight);
-    if (d.to_player) {
-        add16(player.carried_size, o.size);
-        add16(player.carried_weight, o.weight);
-    }
     if (d.seen || (d.seen_if && object_at(adv, *d.seen_if).seen)) o.seen = 1;
 
     if (o.seen && obhere(adv, ob)) {
@@ -233,7 +180,7 @@ void move_player(Engine& engine, const Action& a) {
         player_arrives(engine, a.target + 1);  // the list holds the rooms only
         break;
     case 1:
-        player_arrives(engine, random_room_of_group(engine, a.target));
+        player_arrives(engine, getaroom(engine, a.target));
         break;
     case 2:
         if (valid_character(adv, a.target)) player_arrives(engine, character_at(adv, a.target).location);
@@ -263,7 +210,7 @@ void move_character(Engine& engine, const Action& a) {
         if (a.target == 0 || adv.valid_room(a.target)) c.location = static_cast<i16>(a.target);
         break;
     case 1: {
-        int room = random_room_of_group(engine, a.target);
+        int room = getaroom(engine, a.target);
         if (room > 0) c.location = static_cast<i16>(room);
         break;
     }

@@ -289,7 +289,8 @@ TEST_F(Actions, MoveInsideWeighsTheContainers) {
     EXPECT_EQ(object(kBox).weight, 18);
     EXPECT_EQ(object(kBag).weight, 9);
     EXPECT_EQ(adv().player.carried_weight, 27);
-    EXPECT_EQ(adv().player.carried_size, 18);
+    // The bag is still in the hands: only its contents left them.
+    EXPECT_EQ(adv().player.carried_size, 27);
     run(act(0, kSubjReferenced, 0, 1));  // out of the box again
     EXPECT_EQ(object(kBox).weight, 9);
 }
