@@ -269,7 +269,7 @@ TEST(Lifecycle, TheEchoOfTypedCommands) {
     game.open();
     size_t mark = game.front.log.size();
     game.engine.enter("Look <b>%score%");
-    EXPECT_EQ(game.since(mark), "\n> Look <b>%score%\nEh?\n");
+    EXPECT_EQ(game.since(mark), "\n> Look <b>%score%\nNothing special.\n");
 }
 
 // Fails while showing a text that holds "boom".
