@@ -229,19 +229,23 @@ InsidesResult put(Engine& engine) {
 
     InsidesResult result = InsidesResult::kNothing;
     std::vector<std::string> put_names;
+    long long put_size = 0;
     std::string full;
     const i16 location = onto ? loc::kOn : loc::kInside;
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
         const bool chosen = form == Form::kSingle ? ob == thing : selected[static_cast<size_t>(ob)];
         if (!chosen || !o.seen || !obhere(adv, ob)) continue;
-        if (fit <= 0) {
+        // What was counted as fitting is not always what comes first, so each
+        // object is measured against the room left now.
+        if (fit <= 0 || (!onto && room_left - put_size < o.size)) {
             if (full.empty())
                 full = "  " + p.subject + " can't put any more " + word + " " + the_name(adv, target) + " as it is full.";
             continue;
         }
         if (!place_object(adv, ob, location, target)) continue;
         --fit;
+        put_size += o.size;
         set_it(engine, ob);
         put_names.push_back(the_name(adv, ob));
         result = InsidesResult::kMoved;
@@ -470,6 +474,8 @@ bool insides(Engine& engine) {
     if (c("put", command)) {
         for (const char* word : {"inside", "into", "in", "on", "onto"})
             if (c(word, command)) return put(engine) != InsidesResult::kNothing;
+        // "put lamp" asks where to.
+        if (starts_with(command, "put ")) return put(engine) != InsidesResult::kNothing;
     }
     if ((c("get", command) || c("remove", command) || c("take", command) || c("pick", command)) &&
         c("from", command))
