@@ -103,6 +103,25 @@ const char* link_to(const Adventure& adv, int inner, int outer) {
     return "in";
 }
 
+// The object's weight already counts in the player's carried weight: it is
+// held or worn, or lies inside (not on) containers the player carries.
+bool weight_carried(const Adventure& adv, int ob) {
+    for (size_t steps = 0; steps <= adv.objects.size() && valid_object(adv, ob); ++steps) {
+        const Object& o = object_ref(adv, ob);
+        if (o.location == loc::kHeld || o.location == loc::kWorn) return true;
+        if (o.location != loc::kInside || o.is_static) return false;
+        ob = o.parent;
+    }
+    return false;
+}
+
+// Putting `ob` inside `target` would add its weight to what the player carries.
+bool adds_to_carried_weight(const Adventure& adv, int ob, int target, bool onto) {
+    if (onto || weight_carried(adv, ob) || object_ref(adv, target).is_static) return false;
+    return weight_carried(adv, target) &&
+           adv.player.carried_weight + object_ref(adv, ob).weight > adv.player.max_weight;
+}
+
 std::vector<int> referred_objects(Engine& engine) {
     std::vector<int> referred;
     for (int ob = 0; ob < object_count(engine.adv); ++ob)
@@ -217,6 +236,10 @@ InsidesResult put(Engine& engine) {
                               link_to(adv, target, thing) + " " + the_name(adv, thing) + ".";
             return InsidesResult::kNothing;
         }
+        if (adds_to_carried_weight(adv, thing, target, onto)) {
+            turn.reply_text = "That is too heavy for " + p.object + " to carry.";
+            return InsidesResult::kNothing;
+        }
         if (!onto && room_left < o.size) {
             turn.reply_text = capitalise(the_name(adv, thing)) +
                               (t.capacity >= o.size ? " can't fit inside " + the_name(adv, target) + " at the moment."
@@ -230,7 +253,7 @@ InsidesResult put(Engine& engine) {
     InsidesResult result = InsidesResult::kNothing;
     std::vector<std::string> put_names;
     long long put_size = 0;
-    std::string full;
+    std::string full, heavy;
     const i16 location = onto ? loc::kOn : loc::kInside;
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
@@ -243,6 +266,11 @@ InsidesResult put(Engine& engine) {
                 full = "  " + p.subject + " can't put any more " + word + " " + the_name(adv, target) + " as it is full.";
             continue;
         }
+        // Something from the floor put into a bag in the hands is carried too.
+        if (adds_to_carried_weight(adv, ob, target, onto)) {
+            heavy = "  " + p.subject + " can't put any more " + word + " " + the_name(adv, target) + ", as it is too heavy.";
+            continue;
+        }
         if (!place_object(adv, ob, location, target)) continue;
         --fit;
         put_size += o.size;
@@ -251,7 +279,7 @@ InsidesResult put(Engine& engine) {
         result = InsidesResult::kMoved;
     }
     if (!put_names.empty()) {
-        turn.reply_text = p.subject + " put " + join_names(put_names) + " " + word + " " + the_name(adv, target) + "." + full;
+        turn.reply_text = p.subject + " put " + join_names(put_names) + " " + word + " " + the_name(adv, target) + "." + full + heavy;
     } else if (form != Form::kSingle) {
         turn.reply_text = p.subject + " have nothing to put " + word + " " + the_name(adv, target) + ".";
     } else {
@@ -361,11 +389,12 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
         const Object& o = object_ref(adv, ob);
         return o.parent == source && ((o.location == loc::kInside && s.open_state != 5) || o.location == loc::kOn);
     };
-    // Taking out of something the player carries does not add to the carried weight.
-    const bool source_carried = isheld(adv, source);
+    // Taking out of a bag the player carries does not add to the carried
+    // weight; taking off a carried tray does, as surfaces carry nothing.
     auto too_big = [&](int ob) { return adv.player.carried_size + object_ref(adv, ob).size > adv.player.max_size; };
     auto too_heavy = [&](int ob) {
-        return !source_carried && adv.player.carried_weight + object_ref(adv, ob).weight > adv.player.max_weight;
+        return !weight_carried(adv, ob) &&
+               adv.player.carried_weight + object_ref(adv, ob).weight > adv.player.max_weight;
     };
 
     std::vector<int> to_take;
@@ -381,11 +410,12 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
             if (task_matches(engine, get_text(ob))) continue;
             any = true;
             const bool size_ok = adv.player.carried_size + size + o.size <= adv.player.max_size;
-            const bool weight_ok = source_carried || adv.player.carried_weight + weight + o.weight <= adv.player.max_weight;
+            const bool weight_ok =
+                weight_carried(adv, ob) || adv.player.carried_weight + weight + o.weight <= adv.player.max_weight;
             if (size_ok && weight_ok) {
                 to_take.push_back(ob);
                 size += o.size;
-                weight += o.weight;
+                if (!weight_carried(adv, ob)) weight += o.weight;
             } else {
                 hands_full = hands_full || !size_ok;
                 heavy = heavy || (size_ok && !weight_ok);
