@@ -324,6 +324,11 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
         if (thing < 0 || (obhere(adv, ob) && !obhere(adv, thing))) thing = ob;
     }
 
+    if (source < 0 && from_at != npos) {
+        // Taking from a character is the characters' business.
+        for (const Character& ch : adv.characters)
+            if (!ch.name.empty() && find_word(command, to_lower(ch.name), from_at) != npos) return InsidesResult::kNothing;
+    }
     if (!((referred.size() > 1 && thing >= 0) || all)) {
         if (source < 0) {
             if (referred.empty()) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "runner/engine.h"
-#include "runner/interpreter/actions.h"
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/interpreter/task_matching.h"
@@ -60,11 +59,10 @@ bool inventory(Engine& engine) {
         reply += contents;
     }
     // An author's inventory task speaks after the list.
-    const int t = checktask(engine, command, 1);
-    if (t >= 0) {
+    if (task_matches(engine, command)) {
         display(engine, reply + kNl, kTextStyle);
         reply.clear();
-        execute_task(engine, t, kTaskByPlayer);
+        tasks(engine, 0);
     }
     return true;
 }

@@ -193,7 +193,11 @@ bool takes(Engine& engine) {
                 refers = !skipped[static_cast<size_t>(ob)] && co(engine, ob, Prefer::kInRoom);
             if (!refers) continue;
             if (o.location == loc::kHeld) {
-                if (refusal.level < 4) refusal = {p.subject + "'ve already got " + the_name(adv, ob) + "!", 4};
+                // Within a list, what is already held does not stand in the way of the rest.
+                if (form == Form::kSingle)
+                    refusal = {p.subject + "'ve already got " + the_name(adv, ob) + "!", 4};
+                else if (refusal.text.empty())
+                    refusal = {p.subject + "'ve already got " + the_name(adv, ob) + "!", 0};
             } else if (o.location == loc::kWorn) {
                 if (refusal.level < 4)
                     refusal = {p.subject + " " + p.verb + " already wearing " + the_name(adv, ob) + "!", 4};
@@ -223,12 +227,21 @@ bool takes(Engine& engine) {
                 } else if (refusal.level < 2) {
                     refusal = {p.subject + " can't see " + the_name(adv, ob) + ".", 2};
                 }
+            } else if (form == Form::kList && !taken.empty() && fitting[static_cast<size_t>(ob)] &&
+                       parent_in_room(adv, ob)) {
+                // "take lamp and key" with the key in an open box here: the key comes too.
+                place_object(adv, ob, loc::kHeld);
+                o.seen = 1;
+                set_it(engine, ob);
+                taken.push_back(the_name(adv, ob));
             } else if (refusal.level < 3 && taken.empty()) {
                 const std::string from_here = p.subject + " can't see " + the_name(adv, ob) + " from here!";
                 if ((o.location == loc::kInside || o.location == loc::kOn) && valid_object(adv, o.parent)) {
                     if (obhere(adv, ob) && o.seen) {
                         // Taking out of a container or off a surface is the container verb's.
-                        turn.command = command + " from " + to_lower(a_name(adv, o.parent));
+                        const Object& holder = object_ref(adv, o.parent);
+                        turn.command = command + " from " + to_lower(holder.prefix.empty() ? holder.name
+                                                                                            : holder.prefix + " " + holder.name);
                         return false;
                     }
                 } else if ((o.location == loc::kCharHeld || o.location == loc::kCharWorn) &&

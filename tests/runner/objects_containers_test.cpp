@@ -250,6 +250,37 @@ TEST(Containers, TaskTakeOver) {
     EXPECT_EQ(object(game, w.key).location, loc::kOn);
 }
 
+TEST(Containers, TakingFromACharacterIsLeftToTheCharacters) {
+    World w;
+    int bob = w.b.character("Bob", 1);
+    w.b.object_at(w.anvil).location = loc::kCharHeld;
+    w.b.object_at(w.anvil).parent = static_cast<i16>(bob);
+    Game game(w.b.build());
+    start(game);
+    // Neither the take nor the container verb answers for Bob; the command
+    // reaches the characters' own verbs.
+    for (const char* typed : {"take anvil", "take anvil from bob"}) {
+        const std::string reply = game.play(typed);
+        EXPECT_EQ(reply.find("isn't in or on anything"), std::string::npos) << typed;
+        EXPECT_EQ(reply.find("can't do that"), std::string::npos) << typed;
+        EXPECT_EQ(object(game, w.anvil).location, loc::kCharHeld);
+    }
+}
+
+TEST(Containers, ContentsTextsInMessages) {
+    World w;
+    int peek = w.b.task("peek");
+    w.b.task_at(peek).completion_msg = "[%in_box%] [%on_table%] [%onin_table%]";
+    w.b.task_at(peek).repeatable = 1;
+    Game game(w.b.build());
+    start(game);
+    play_transcript(game, {
+        {"put lamp and key in box", "You put the lamp and the key inside the box.\n"},
+        {"put coin on table", "You put the coin onto the table.\n"},
+        {"peek", "[A lamp and a key are inside the box.] [A coin is on the table.] [A coin is on the table.]\n"},
+    });
+}
+
 TEST(Containers, FirstPerson) {
     World w;
     w.b.first_person();

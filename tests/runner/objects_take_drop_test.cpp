@@ -152,6 +152,24 @@ TEST(TakeDrop, TakingSomethingInAContainerIsLeftToTheContainerVerb) {
     EXPECT_EQ(where(game, w.key), loc::kHeld);
 }
 
+TEST(TakeDrop, AListReachesIntoOpenContainersHere) {
+    World w;
+    w.b.object_at(w.key).location = loc::kInside;
+    w.b.object_at(w.key).parent = static_cast<i16>(w.box);
+    w.b.object_at(w.coin).location = loc::kInside;
+    w.b.object_at(w.coin).parent = static_cast<i16>(w.box);
+    Game game(w.build());
+    game.open();
+    play_transcript(game, {
+        {"take lamp and key", "You pick up the lamp and the key.\n"},
+        {"drop lamp", "You drop the lamp.\n"},
+        // Nothing taken yet: the whole list goes to the container verb.
+        {"take coin and key", "You take the coin from the box.\n"},
+    });
+    EXPECT_EQ(where(game, w.coin), loc::kHeld);
+    EXPECT_EQ(game.engine.adv.player.carried_size, 18);
+}
+
 TEST(TakeDrop, TakeAllEmptiesOpenContainersAndSurfacesToo) {
     World w;
     int chest = w.b.fixture("a", "chest", {1});
