@@ -80,24 +80,27 @@ struct NameSearch {
     bool some_name_matched = false;
 };
 
-NameSearch search_rooms(Engine& engine, const std::string& wanted, bool exact) {
-    const Adventure& adv = engine.adv;
+// `reachable`: the predecessors from the player's room (one search serves
+// every room of the name).
+NameSearch search_rooms(const Adventure& adv, const std::vector<int>& reachable, const std::string& wanted,
+                        bool exact) {
     NameSearch found;
     for (int room = 1; room <= adv.room_count(); ++room) {
         const std::string name = to_lower(strip_tags(adv.room(room).short_desc));
         const bool matches = exact ? name == wanted : name.find(wanted) != std::string::npos;
         if (!matches) continue;
         found.some_name_matched = true;
-        if (findroute(engine, room, adv.player.room, 3)) found.candidates.push_back(room);
+        if (reachable[static_cast<size_t>(room)] != kUnreached) found.candidates.push_back(room);
     }
     return found;
 }
 
-NameSearch find_place(Engine& engine, const std::string& wanted) {
-    NameSearch found = search_rooms(engine, wanted, true);
+NameSearch find_place(const Adventure& adv, const std::string& wanted) {
+    const std::vector<int> reachable = predecessors_from(adv, adv.player.room);
+    NameSearch found = search_rooms(adv, reachable, wanted, true);
     if (found.candidates.size() != 1) {
         const bool matched_exactly = found.some_name_matched;
-        found = search_rooms(engine, wanted, false);
+        found = search_rooms(adv, reachable, wanted, false);
         found.some_name_matched = found.some_name_matched || matched_exactly;
     }
     return found;
@@ -174,10 +177,10 @@ bool gotoplace(Engine& engine) {
     const std::string wanted = place_asked_for(turn.command);
     if (wanted.empty() || journeys_under_way > 0 || !adv.valid_room(adv.player.room)) return false;
 
-    NameSearch found = find_place(engine, wanted);
+    NameSearch found = find_place(adv, wanted);
     // "go to the kitchen" for a room called "Kitchen".
     if (!found.some_name_matched && starts_with(wanted, "the ") && wanted.size() > 4)
-        found = find_place(engine, wanted.substr(4));
+        found = find_place(adv, wanted.substr(4));
 
     std::string& reply = turn.reply_text;
     const std::vector<int>& candidates = found.candidates;
