@@ -210,6 +210,20 @@ TEST(OtherVerbs, FirstPerson) {
     });
 }
 
+TEST(OtherVerbs, TwoThingsAlikeAskWhichOneFirst) {
+    Hall hall;
+    const int red = hall.b.object("a red", "ball", hall.hall);
+    const int blue = hall.b.object("a blue", "ball", hall.hall);
+    hall.b.object_at(red).seen = hall.b.object_at(blue).seen = 1;
+    Game game(hall.b.build());
+    game.open();
+    play_transcript(game, {
+        {"kick ball", "Which ball.  The red ball or the blue ball?\n"},
+        {"blue", "You kick the blue ball, but nothing happens.\n"},
+        {"smell the red ball", "The red ball smells normal.\n"},
+    });
+}
+
 TEST(OtherVerbs, AnAuthorsTaskComesFirst) {
     Hall hall;
     int sing = hall.b.task("sing");
