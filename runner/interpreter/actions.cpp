@@ -13,6 +13,7 @@
 #include "runner/interpreter/sentences.h"
 #include "runner/interpreter/substitutions.h"
 #include "runner/room_view.h"
+#include "runner/world/battles.h"
 #include "runner/world/object_queries.h"
 #include "runner/world/placement.h"
 
@@ -39,21 +40,6 @@ std::optional<int> whose(const Engine& engine, int code) {
     int ch = code == 1 ? engine.turn.referenced_character : code - 2;
     if (!valid_character(engine.adv, ch)) return std::nullopt;
     return ch;
-}
-
-// Character `ch` dies: what it holds or wears drops into its room, and it
-// leaves play for good.
-void kill_character(Engine& engine, int ch) {
-    Adventure& adv = engine.adv;
-    Character& c = character_at(adv, ch);
-    const bool in_a_room = adv.valid_room(c.location);
-    for (Object& o : adv.objects) {
-        if ((o.location == loc::kCharHeld || o.location == loc::kCharWorn) && o.parent == ch) {
-            o.location = in_a_room ? c.location : loc::kHidden;
-            o.parent = -1;
-        }
-    }
-    c.location = kCharDead;
 }
 
 // ---- Move object ------------------------------------------------------------
@@ -342,7 +328,7 @@ void battle_options(Engine& engine, const Action& a) {
     case kMaxDefense: add16(max_defense, a.target); break;
     default: break;
     }
-    if (!player && c->stamina < 1 && c->location != kCharDead) kill_character(engine, *who);
+    if (!player && c->stamina < 1 && c->location != kCharDead) killchar(engine, *who);
 }
 
 std::string spaced(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
