@@ -135,7 +135,7 @@ TEST(TurnTasks, ObjectPatternReferencesTheLastSeenObjectNamed) {
     play_transcript(game, {
         {"open lamp", "You open the lamp.\n"},
         {"open box", "You open the blue box.\n"},
-        {"open coin", "What coin?\n"},
+        {"open coin", "Open what?\n"},
     });
 }
 
