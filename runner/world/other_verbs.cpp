@@ -259,7 +259,7 @@ private:
         say();
         if (word("look") || (command_ == "l" && reply_.empty())) reply_ = "Nothing special.";
         cannot("clean");
-        say_if("run", "Why would " + object_word + " want to run?");
+        say_if("run", "Why would " + adv_.pronouns[5] + " want to run?");
         for (const char* verb : {"stop", "read", "wash", "cut"}) cannot(verb);
         say_if("kill", "Now that isn't very nice.");
         for (const char* verb : {"move", "lift", "light", "suck", "feel", "touch", "turn"}) cannot(verb);

@@ -204,7 +204,7 @@ TEST(OtherVerbs, FirstPerson) {
         {"please", "My kindness gets me nowhere.\n"},
         {"fix box", "I don't think I can fix the box.\n"},
         {"eat pie", "I am not holding the pie!\n"},
-        {"run", "Why would me want to run?\n"},
+        {"run", "Why would I want to run?\n"},
         {"say hi", "Not surprisingly, no-one takes any notice of me.\n"},
         {"talk", "No-one listens to my rabblings.\n"},
     });
