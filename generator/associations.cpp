@@ -140,6 +140,7 @@ AssociationOutcome check_associations(const AssociationEnvironment& env, const A
     Asker asker(ask, outcome);
     const fs::path user_packages = fs::path(env.data_home) / "mime" / "packages";
     const fs::path user_entry = fs::path(env.data_home) / "applications" / kDesktopId;
+    bool entry_written = false;  // one entry serves all three kinds
     for (const Kind& k : kKinds) {
         if (!find_data_file(env, std::string("mime/packages/") + k.package)) {
             if (!asker.yes(kNotSetUp, AssociationIcon::kProgram)) continue;
@@ -148,9 +149,10 @@ AssociationOutcome check_associations(const AssociationEnvironment& env, const A
         // The user's entry wins over the system's, so it is the one to judge.
         const auto entry_path = find_data_file(env, std::string("applications/") + kDesktopId);
         const std::optional<std::string> entry = entry_path ? read_file(*entry_path) : std::nullopt;
-        if (entry && entry_is_right(*entry, env.program_path, k.mime_type)) continue;
+        if (entry_written || (entry && entry_is_right(*entry, env.program_path, k.mime_type))) continue;
         if (!asker.yes(entry ? k.question : kNotSetUp, entry ? k.icon : AssociationIcon::kProgram)) continue;
         write(user_entry, generator_desktop_entry(env.program_path), outcome, outcome.desktop_written);
+        entry_written = true;
     }
     return outcome;
 }
