@@ -13,7 +13,9 @@ namespace vortan::generator {
 
 namespace {
 
-AssociationReply ask_with_box(QWidget& parent, const std::string& text) {
+}  // namespace
+
+AssociationReply ask_association_question(QWidget& parent, const std::string& text, AssociationIcon) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("VORTAN Generator"), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, &parent);
     box.setDefaultButton(QMessageBox::Yes);
@@ -25,6 +27,8 @@ AssociationReply ask_with_box(QWidget& parent, const std::string& text) {
     const bool yes = box.exec() == QMessageBox::Yes;
     return AssociationReply{yes, dont_ask->isChecked()};
 }
+
+namespace {
 
 void refresh_cache(const char* tool, const QString& folder) {
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
@@ -53,7 +57,7 @@ bool check_file_associations(QWidget& main_window, const std::string& program_fo
     const AssociationEnvironment env = association_environment(program_folder);
     AssociationQuestion question = ask;
     if (!question)
-        question = [&main_window](const std::string& text, AssociationIcon) { return ask_with_box(main_window, text); };
+        question = [&main_window](const std::string& text, AssociationIcon icon) { return ask_association_question(main_window, text, icon); };
     const AssociationOutcome outcome = check_associations(env, question);
     if (outcome.dont_ask_again) write_check_setting(false);
     for (const Notice& n : outcome.warnings)

@@ -199,9 +199,11 @@ TEST_P(SaveQuestions, New) {
     expect_saved();
 }
 
-TEST_P(SaveQuestions, Open) {
+// The open question is Yes/No: it has no Cancel case.
+class OpenSaveQuestions : public SaveQuestions {};
+
+TEST_P(OpenSaveQuestions, Open) {
     const SaveQuestionCase& c = GetParam();
-    if (c.answers.front() == Answer::kCancel) GTEST_SKIP() << "the open question has no Cancel";
     prepare();
     Adventure other;
     other.title = "Other tale";
@@ -248,6 +250,16 @@ TEST_P(SaveQuestions, Quit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, SaveQuestions, ::testing::ValuesIn(save_question_cases()),
+                         [](const auto& info) { return info.param.name; });
+
+std::vector<SaveQuestionCase> open_question_cases() {
+    std::vector<SaveQuestionCase> cases;
+    for (const SaveQuestionCase& c : save_question_cases())
+        if (c.answers.front() != Answer::kCancel || !c.modified) cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, OpenSaveQuestions, ::testing::ValuesIn(open_question_cases()),
                          [](const auto& info) { return info.param.name; });
 
 // ---- Open failures leave everything as it was ----
