@@ -1,6 +1,7 @@
 #include "generator/window/generator_window.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -283,6 +284,13 @@ void GeneratorWindow::refresh() {
         }
         list->set_lines(lines);
     }
+    // The map follows the rooms: a new layout when rooms came or went.
+    if (map_ && map_->isVisible()) {
+        const int rooms = adv.room_count();
+        if (rooms == 0) map_->close();
+        else if (map_->layout().cells.size() != static_cast<std::size_t>(rooms) + 1)
+            map_->turn_done(std::clamp(map_->current_room(), 1, rooms));
+    }
 }
 
 void GeneratorWindow::not_there_yet(const std::string& what) {
@@ -453,8 +461,6 @@ void GeneratorWindow::delete_record(RecordKind kind, int row) {
     case RecordKind::kCharacter: delete_character(doc, number); break;
     }
     refresh();
-    if (kind == RecordKind::kRoom && map_ && map_->isVisible() && doc.adventure.room_count() > 0)
-        map_->show_map(std::min(number, doc.adventure.room_count()));
 }
 
 void GeneratorWindow::insert_task(int row) {

@@ -142,7 +142,16 @@ TEST_F(GeneratorWindowTest, ShowMapDrawsFromTheSelectedRoom) {
     ASSERT_NE(window_->map_window(), nullptr);
     EXPECT_TRUE(window_->map_window()->isVisible());
     EXPECT_EQ(window_->map_window()->current_room(), kGarden);
-    window_->map_window()->close();
+
+    // Deleting a room lays the map out afresh; a new adventure closes it.
+    list(RecordKind::kRoom)->select(kCellar - 1);
+    ui_.answers.push_back(Answer::kYes);
+    window_->delete_record(RecordKind::kRoom, kCellar - 1);
+    EXPECT_EQ(window_->map_window()->layout().cells.size(), 5u);
+    EXPECT_FALSE(window_->map_window()->map_image().isNull());
+    ui_.answers.push_back(Answer::kNo);  // do not save
+    window_->new_adventure();
+    EXPECT_FALSE(window_->map_window()->isVisible());
 }
 
 TEST_F(GeneratorWindowTest, TileVerticallySplitsTheWidthAmongVisibleLists) {
