@@ -1,0 +1,77 @@
+// taleforge: the Generator. Its whole command line, when it names an
+// existing file, is an adventure to open.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QStringList>
+#include <QTimer>
+#include <exception>
+
+#include "generator/window/associations_check.h"
+#include "generator/window/generator_window.h"
+
+namespace {
+
+// The splash: the program's name on a plain picture, above the other windows
+// without taking the focus. A click closes it (QSplashScreen's own rule);
+// otherwise it goes three seconds after start once the main window shows.
+QSplashScreen* show_splash() {
+    QPixmap picture(320, 256);
+    picture.fill(QColor(0x20, 0x30, 0x50));
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPointSize(20);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect().adjusted(0, 0, 0, -60), Qt::AlignCenter, QStringLiteral("VORTAN Generator"));
+    font.setPointSize(10);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(picture.rect().adjusted(0, 120, 0, 0), Qt::AlignCenter, QStringLiteral("Version 3.90"));
+    painter.end();
+    auto* splash = new QSplashScreen(picture, Qt::WindowStaysOnTopHint);
+    splash->setAttribute(Qt::WA_ShowWithoutActivating);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        splash->move(area.width() / 2 - 160, area.height() / 2 - 128);
+    }
+    splash->show();
+    return splash;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VORTAN Generator"));
+    try {
+        QPointer<QSplashScreen> splash = show_splash();
+        const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
+        vortan::generator::GeneratorWindow window(program_folder);
+        window.show();
+        QTimer::singleShot(3000, [splash] {
+            if (splash) splash->close();
+        });
+        // The splash is hidden before any question of the file-type check.
+        auto ask = [&window, splash](const std::string& text, vortan::AssociationIcon icon) {
+            if (splash) splash->hide();
+            return vortan::generator::ask_association_question(window, text, icon);
+        };
+        vortan::generator::check_file_associations(window, program_folder, ask);
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        window.open_command_line(arguments.join(QLatin1Char(' ')).toStdString());
+        return app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("VORTAN Generator"),
+                              QStringLiteral("Problem initialising Adventure Generator - Make sure you have "
+                                             "installed all the necessary drivers.\rSpecific error - [") +
+                                  QString::fromLocal8Bit(e.what()) + QStringLiteral("]"));
+        return 1;
+    }
+}

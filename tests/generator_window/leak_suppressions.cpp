@@ -1,0 +1,5 @@
+// fontconfig keeps its caches for the life of the process; they are not
+// leaks of this program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
