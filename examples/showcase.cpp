@@ -38,7 +38,8 @@ Adventure showcase() {
     const int market = w.room("Fish Market",
                              "Empty trestles and a litter of crates. A ladder leads up to the net loft.");
     const int office = w.room("Harbour Office",
-                             "A cramped room that smells of pipe smoke, with charts pinned to every wall.");
+                             "A cramped room that smells of pipe smoke, with charts pinned to every wall. A "
+                             "scarred desk stands under the window, and an old sea chest sits in the corner.");
     const int loft = w.room("Net Loft", "Nets hang drying from the rafters, heavy with the smell of the sea.");
     const int path = w.room("Coast Path",
                            "A muddy path runs along the top of the shore. The lighthouse stands to the "

@@ -3,8 +3,9 @@
 #
 # A walkthrough is listed here once every verb it uses has landed; the
 # others wait in VORTAN_PENDING_WALKTHROUGHS.
-set(VORTAN_WALKTHROUGHS)
-set(VORTAN_PENDING_WALKTHROUGHS cloak showcase)
+set(VORTAN_WALKTHROUGHS cloak)
+# The showcase waits for conversation, battles, events and hints.
+set(VORTAN_PENDING_WALKTHROUGHS showcase)
 foreach(name ${VORTAN_WALKTHROUGHS})
   add_test(NAME walkthrough_${name}
            COMMAND taleplay --check ${PROJECT_SOURCE_DIR}/examples/${name}.walk --seed 1

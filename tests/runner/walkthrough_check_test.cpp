@@ -95,7 +95,7 @@ TEST(WalkthroughCheck, EveryKindOfCheckCountsItsPassesAndFailures) {
              Case{"> ring bell\n!BONG\n", 0, 1},
              Case{"> ring bell\n/^bong\n", 0, 1},
              // = lets a plain check begin with a marker character.
-             Case{"> xyzzy\n=Eh?\n=!Eh\n", 1, 1},
+             Case{"> frobnicate\n=Eh?\n=!Eh\n", 1, 1},
              // Comments, blank lines, blanks around lines and CR LF.
              Case{"# a comment\r\n\r\n   >   ring bell   \r\n   BONG!  \r\n", 1, 0},
              Case{"> ring bell\n> ring bell\nYou have already done that.\n> score\nscore is 1 out of a maximum of 1\n", 2, 0},
@@ -120,15 +120,15 @@ TEST(WalkthroughCheck, AFailureNamesTheLineTheGameTheCommandAndTheReply) {
         regex_message = e.what();
     }
     std::string report;
-    f.check("* winning\n> ring bell\nBONG!\nDING!\n> xyzzy\n!Eh?\n/([\n", &report);
+    f.check("* winning\n> ring bell\nBONG!\nDING!\n> frobnicate\n!Eh?\n/([\n", &report);
     EXPECT_EQ(report,
               "bell.walk:4: [winning] > ring bell: expected \"DING!\"\n"
               "  reply:\n"
               "    | BONG!\n"
-              "bell.walk:6: [winning] > xyzzy: did not expect \"Eh?\"\n"
+              "bell.walk:6: [winning] > frobnicate: did not expect \"Eh?\"\n"
               "  reply:\n"
               "    | Eh?\n"
-              "bell.walk:7: [winning] > xyzzy: bad pattern /([/ (" +
+              "bell.walk:7: [winning] > frobnicate: bad pattern /([/ (" +
                   regex_message + ")\n"
               "  reply:\n"
               "    | Eh?\n");
@@ -220,7 +220,7 @@ Outcome taleplay(const Scratch& scratch, const std::string& args) {
 TEST(TaleplayCheck, ExitStatusAndSummaryLine) {
     Fixture f;
     f.scratch.write("good.walk", "* win\n> ring bell\nBONG!\n> score\nscore is 1\n* lose\n> jump\ndead!\n");
-    f.scratch.write("bad.walk", "> ring bell\nBONG!\nDING!\n> xyzzy\nEh?\n");
+    f.scratch.write("bad.walk", "> ring bell\nBONG!\nDING!\n> frobnicate\nEh?\n");
     struct Case {
         const char* args;
         int status;
