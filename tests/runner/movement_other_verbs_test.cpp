@@ -48,7 +48,7 @@ TEST(OtherVerbs, TheTableOfReplies) {
     game.front.seconds_since_midnight = 13 * 3600 + 5 * 60 + 9;
     game.front.randoms = {0.0, 0.2, 0.999};
     play_transcript(game, {
-        {"open door", "You can't open the door.\n"},
+        {"open door", "You can't open the door!\n"},  // the open and close verbs answer first
         {"close box", "You can't close the box.\n"},
         {"drink water", "You can't drink that.\n"},
         {"talk", "No-one listens to your rabblings.\n"},
@@ -59,7 +59,7 @@ TEST(OtherVerbs, TheTableOfReplies) {
         {"clean box", "You can't clean the box.\n"},
         {"run", "Why would you want to run?\n"},
         {"stop box", "You can't stop the box.\n"},
-        {"read box", "You can't read the box.\n"},
+        {"read box", "You can't read the box!\n"},  // examining answers first
         {"wash box", "You can't wash the box.\n"},
         {"cut rope", "You can't cut the rope.\n"},
         {"kill box", "Now that isn't very nice.\n"},
@@ -144,11 +144,11 @@ TEST(OtherVerbs, TheInstrument) {
     Game game(hall.b.build());
     game.open();
     play_transcript(game, {
-        {"open door with key", "You can't open the door with the key.\n"},
+        {"lock door with key", "You can't lock the door with the key.\n"},
         {"unlock door with key", "You can't unlock the door with the key.\n"},
         {"cut rope with knife", "You don't have the knife.\n"},
         {"cut rope with spoon", "With what?\n"},
-        {"open door with", "With what?\n"},
+        {"unlock door with", "With what?\n"},
         {"push button and box", "You push the button and the box, but nothing happens.\n"},
         {"wave with key", "I don't understand what you want me to do with the key!\n"},
         {"dance with fred", "You do a little dance.\n"},

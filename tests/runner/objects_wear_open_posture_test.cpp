@@ -120,7 +120,7 @@ TEST(OpenClose, OpeningShowsWhatIsInside) {
         {"close box", "You close the box.\n"},
         {"close box", "The box is already closed!\n"},
         {"open chest", "You can't open the chest!\n"},
-        {"close chest", "I don't understand what you want me to do with the chest.\n"},
+        {"close chest", "You can't close the chest.\n"},
     });
 }
 
@@ -191,13 +191,13 @@ TEST(Posture, FloorAndFurniture) {
     EXPECT_EQ(player.on_object, -1);
 }
 
-TEST(Posture, FurnitureThatDoesNotAllowItSaysNothing) {
+TEST(Posture, FurnitureThatDoesNotAllowItLeavesTheReplyToTheOtherVerbs) {
     World w;
     Game game(w.b.build());
     started(game);
     play_transcript(game, {
-        {"lie on chair", "I don't understand what you want me to do with the chair.\n"},
-        {"sit on bed", "I don't understand what you want me to do with the bed.\n"},
+        {"lie on chair", "You can't lie on the chair.\n"},
+        {"sit on bed", "You can't sit on the bed.\n"},
     });
     EXPECT_EQ(game.engine.adv.player.posture, 0);
 }
