@@ -4,11 +4,11 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
-#include <regex>
 #include <sstream>
 
 #include "model/line_io.h"
 #include "runner/engine.h"
+#include "runner/pattern_search.h"
 #include "runner/scripted_frontend.h"
 
 namespace vortan::runner {
@@ -169,10 +169,10 @@ private:
                 break;
             case Kind::kRegex:
                 expectation = "expected a match of /" + text + "/";
-                try {
-                    passed = std::regex_search(reply, std::regex(text, std::regex::ECMAScript | std::regex::multiline));
-                } catch (const std::regex_error& e) {
-                    expectation = "bad pattern /" + text + "/ (" + e.what() + ")";
+                {
+                    const PatternSearch search = search_pattern(reply, text);
+                    passed = search.found;
+                    if (!search.error.empty()) expectation = "bad pattern /" + text + "/ (" + search.error + ")";
                 }
                 break;
         }

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "model/taf_file.h"
+#include "runner/pattern_search.h"
 #include "runner/walkthrough.h"
 
 namespace {
@@ -113,12 +113,8 @@ TEST(WalkthroughCheck, EveryKindOfCheckCountsItsPassesAndFailures) {
 
 TEST(WalkthroughCheck, AFailureNamesTheLineTheGameTheCommandAndTheReply) {
     Fixture f;
-    std::string regex_message;
-    try {
-        std::regex bad("([");
-    } catch (const std::regex_error& e) {
-        regex_message = e.what();
-    }
+    const std::string regex_message = vortan::runner::search_pattern("", "([").error;
+    ASSERT_NE(regex_message, "");
     std::string report;
     f.check("* winning\n> ring bell\nBONG!\nDING!\n> frobnicate\n!Eh?\n/([\n", &report);
     EXPECT_EQ(report,
