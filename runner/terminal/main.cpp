@@ -16,6 +16,7 @@
 #include "runner/lifecycle.h"
 #include "runner/paths.h"
 #include "runner/terminal/terminal_frontend.h"
+#include "runner/walkthrough.h"
 #ifdef VORTAN_WITH_WINDOW
 #include "runner/window/window_program.h"
 #endif
@@ -24,6 +25,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: taleplay [options] FILE.taf\n"
+    "       taleplay --check WALK [--seed N] FILE.taf\n"
     "Plays a text adventure in a window, or in this terminal reading one command\n"
     "per line from standard input.\n"
     "\n"
@@ -34,6 +36,8 @@ const char kUsage[] =
     "  --command LINE     a line to type for --screenshot (repeatable)\n"
     "  --seed N           start the random numbers from N, so that a game repeats\n"
     "  --transcript FILE  copy everything shown to FILE\n"
+    "  --check WALK       replay the walkthrough file WALK, check every reply and\n"
+    "                     end with \"N passed, M failed\" (exit status 1 on a failure)\n"
     "  --help             show this help and exit\n"
     "  --version          show the version and exit\n";
 
@@ -42,6 +46,7 @@ struct CommandLine {
     std::string transcript;
     std::optional<std::uint64_t> seed;
     std::string screenshot;
+    std::string walkthrough;
     std::vector<std::string> commands;
     bool text = false;
     bool help = false;
@@ -92,6 +97,9 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return usage_error("--seed needs a number");
             options.seed = parse_seed(argv[++i]);
             if (!options.seed) return usage_error(std::string("not a seed: ") + argv[i]);
+        } else if (!options_done && arg == "--check") {
+            if (i + 1 >= argc) return usage_error("--check needs a walkthrough file");
+            options.walkthrough = argv[++i];
         } else if (!options_done && arg == "--transcript") {
             if (i + 1 >= argc) return usage_error("--transcript needs a file name");
             options.transcript = argv[++i];
@@ -117,6 +125,12 @@ int main(int argc, char** argv) {
         return usage_error("--screenshot takes a picture of the window, not of --text");
     if (!options.commands.empty() && options.screenshot.empty())
         return usage_error("--command is for --screenshot; type the commands instead");
+
+    if (!options.walkthrough.empty()) {
+        if (!options.screenshot.empty() || !options.transcript.empty())
+            return usage_error("--check replays a walkthrough on its own; leave out --screenshot and --transcript");
+        return run_walkthrough_check(options.walkthrough, options.adventure, options.seed, std::cout, std::cerr);
+    }
 
     const std::string program_folder = running_program_folder(argv[0]);
 #ifdef VORTAN_WITH_WINDOW
