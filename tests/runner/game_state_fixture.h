@@ -4,6 +4,8 @@
 // picture of the whole dynamic state, and a scratch folder.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,10 +88,13 @@ inline std::string dynamic_state(const Adventure& adv) {
     return s;
 }
 
-// A folder of its own under the system's temporary folder, removed afterwards.
+// A folder of its own under the system's temporary folder, removed
+// afterwards; tests running side by side never share one.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(const std::string& name) : path_(fs::temp_directory_path() / ("vortan_" + name)) {
+    explicit ScratchFolder(const std::string& name)
+        : path_(fs::temp_directory_path() / ("vortan_" + name + "_" + std::to_string(::getpid()) + "_" +
+                                             std::to_string(next_serial()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -102,6 +107,10 @@ public:
     const fs::path& path() const { return path_; }
 
 private:
+    static int next_serial() {
+        static int serial = 0;
+        return ++serial;
+    }
     fs::path path_;
 };
 
