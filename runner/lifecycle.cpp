@@ -226,7 +226,8 @@ OpenSave opensave(Engine& engine) {
 
 bool quit_sequence(Engine& engine) {
     if (engine.game.loading) return false;
-    if (!engine.game.saved) {
+    // Only a game still in play is offered for saving.
+    if (!engine.game.saved && engine.game.playing && engine.game.ended == 0) {
         Answer answer = engine.front.message_box(
             {Icon::kQuestion, "Quit VORTAN Runner", "Would you like to save your current game?"},
             Buttons::kYesNoCancel);

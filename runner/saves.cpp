@@ -71,6 +71,7 @@ RestoreResult restore(Engine& engine, const std::string& filename) {
     if (result.ok()) {
         start_play_clock(engine, result.seconds_played);
         engine.game.playing = true;
+        engine.game.ended = 0;  // a game restored after its end is in play again
         engine.turn.pending_question.clear();
     }
     return result;
@@ -175,12 +176,14 @@ int openg(Engine& engine) {
 }
 
 void save_game_menu(Engine& engine) {
+    if (engine.game.ended != 0) return;  // an ended game is not worth keeping
     engine.turn.reply_text.clear();
     save_current(engine);
     engine.turn.reply_text.clear();
 }
 
 void save_game_as_menu(Engine& engine) {
+    if (engine.game.ended != 0) return;
     engine.turn.reply_text.clear();
     saveg(engine);
     engine.turn.reply_text.clear();

@@ -23,7 +23,8 @@ void RunnerWindow::add_game_commands(QMenu* adventure) {
     // Undo is the typed command, so that it is echoed and answered like one.
     connect(add_action(adventure, "undo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
             &QAction::triggered, this, [this] {
-                if (engine_.game.playing) type_command("undo");
+                // After the end of a game the next key belongs to the end.
+                if (engine_.game.playing && engine_.game.ended == 0) type_command("undo");
             });
 }
 

@@ -149,6 +149,10 @@ TEST_F(ScoreTest, NotQuittingAsksForAnotherAdventure) {
     EXPECT_NE(game.since(mark).find("Please open a new adventure."), std::string::npos);
     EXPECT_FALSE(game.engine.finished());
     EXPECT_FALSE(game.engine.game.playing);
+    // The ended game is not offered for saving when the player quits.
+    const size_t boxes = game.front.notices.size();
+    EXPECT_TRUE(game.engine.request_quit());
+    EXPECT_EQ(game.front.notices.size(), boxes);
 }
 
 TEST_F(ScoreTest, WithHighScoresOffTheEndGoesStraightToTheQuestion) {
