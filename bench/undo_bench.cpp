@@ -137,6 +137,25 @@ void BM_UndoTakeNoChange(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoTakeNoChange)->Unit(benchmark::kMicrosecond);
 
+// A turn after which the engine takes its snapshot: a command that changed
+// nothing (look, score, save) adds no level, a move adds one.
+void BM_UndoSnapshotAfterCommand(benchmark::State& state) {
+    Adventure adv = shared_large_game();
+    UndoHistory history;
+    int turn = 0;
+    const bool changes = state.range(0) != 0;
+    for (auto _ : state) {
+        if (changes) {
+            state.PauseTiming();
+            play_turn(adv, turn++);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(history.take_if_changed(adv, reply_for(turn)));
+    }
+    state.counters["levels"] = history.levels();
+}
+BENCHMARK(BM_UndoSnapshotAfterCommand)->Arg(0)->Arg(1)->ArgName("changes")->Unit(benchmark::kMicrosecond);
+
 // One undo, with a full history to step back through.
 void BM_UndoStep(benchmark::State& state) {
     Adventure adv = shared_large_game();

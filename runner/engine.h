@@ -21,6 +21,7 @@
 #include "runner/interpreter/task_matching.h"
 #include "runner/interpreter/transcript.h"
 #include "runner/paths.h"
+#include "runner/undo_history.h"
 
 namespace vortan::runner {
 
@@ -46,6 +47,8 @@ struct RunnerSettings {
     bool show_gt = false;
     bool show_short_roomnames = false;
     std::string game_path;  // the adventure last chosen in the open dialog
+    bool hiscores = true;   // the high-score table is offered at the end of a game
+    int undo_depth = UndoHistory::kDefaultDepth;
 };
 
 // The life of the program and of the loaded game.
@@ -58,6 +61,8 @@ struct GameState {
     bool save_blocked = false;  // the adventure has its own "save" command
     bool program_ending = false;  // quit accepted, or a start-up question was left
     int ended = 0;  // 0 in play; the game has ended: 1 won, 2 died, 3 otherwise
+    std::int64_t play_clock_start = 0;  // monotonic second at which the play time was 0
+    bool hint_warning_shown = false;    // once per run of the program
 };
 
 // What the pronoun words of a command stand for.
@@ -128,6 +133,7 @@ struct Engine {
     Referents referents;
     TurnState turn;
     OutputState output;
+    UndoHistory undo_history;
 };
 
 }  // namespace vortan::runner

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/hiscore.h"
 #include "model/notice.h"
 
 namespace vortan::runner {
@@ -55,6 +56,13 @@ struct FileDialog {
     std::string initial_name;
 };
 
+// The high-score table as the end of a game or the View command shows it.
+struct HiscoreView {
+    std::string caption;  // "Hiscore Table - " + the adventure's title
+    HiscoreTable table;
+    int name_row = 0;     // 1..10: the player's new result, whose name is asked; 0: none
+};
+
 struct ClockReading {
     int seconds_since_midnight = 0;  // whole seconds
     int year = 2000, month = 1, day = 1;
@@ -87,6 +95,13 @@ public:
                                       int preset) = 0;
     virtual std::optional<std::string> open_file(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> save_file(const FileDialog& dialog) = 0;
+    // The hints list: the index of the question chosen, nullopt for Cancel.
+    // By default the questions are numbered in an input box.
+    virtual std::optional<int> choose_hint(const std::vector<std::string>& questions);
+    // Shows the high-score table; when a row's name is asked, returns what
+    // the player typed (nullopt: no name was given). By default the name is
+    // asked in an input box and the table shown in a message box.
+    virtual std::optional<std::string> show_hiscores(const HiscoreView& view);
 
     // ---- waits ----------------------------------------------------------
     // Waits for a key; false when no key can come any more (end of input).
@@ -100,6 +115,9 @@ public:
 
     // ---- machine ----------------------------------------------------------
     virtual ClockReading clock() = 0;
+    // Seconds on a clock that only goes forward (no midnight, no clock
+    // changes): the play time is measured with it.
+    virtual std::int64_t monotonic_seconds();
     virtual double random() = 0;     // uniform in [0,1)
     // Called after every load: a front end seeds from the clock, or restarts
     // its fixed seed so that a game is repeatable.

@@ -7,6 +7,8 @@
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/room_view.h"
+#include "runner/saves.h"
+#include "runner/world/verbs.h"
 #include "runner/world/object_queries.h"
 
 namespace vortan::runner {
@@ -49,7 +51,8 @@ bool has_save_command(const Adventure& adv) {
     return false;
 }
 
-// Reloads the adventure file and starts it afresh.
+}  // namespace
+
 bool reload(Engine& engine) {
     engine.turn.reply_text.clear();
     if (!openadv(engine, engine.game.adventure_file)) return false;
@@ -58,8 +61,6 @@ bool reload(Engine& engine) {
     engine.turn.reply_text.clear();
     return true;
 }
-
-}  // namespace
 
 void show_banner(Engine& engine) {
     display(engine,
@@ -154,7 +155,11 @@ void afteroa(Engine& engine) {
     }
     engine.game.save_blocked = has_save_command(adv);
     engine.turn.referenced_object = -1;
-    adv.start_time = engine.front.clock().seconds_since_midnight;
+    start_play_clock(engine);
+    // The start of play is the first undo level, so that every command can be undone.
+    engine.undo_history.set_depth(engine.settings.undo_depth);
+    engine.undo_history.clear();
+    take_undo_snapshot(engine);
 }
 
 void tstart(Engine& engine, const std::string& text) {
@@ -194,6 +199,7 @@ bool restart(Engine& engine) {
 }
 
 OpenSave opensave(Engine& engine) {
+    if (save_restore_commands(engine)) return OpenSave::kShown;
     const std::string& command = engine.turn.command;
     if (command == "new" || command == "new game" || command == "restart") {
         Answer answer =
@@ -220,13 +226,15 @@ OpenSave opensave(Engine& engine) {
 
 bool quit_sequence(Engine& engine) {
     if (engine.game.loading) return false;
-    if (!engine.game.saved) {
+    // Only a game still in play is offered for saving.
+    if (!engine.game.saved && engine.game.playing && engine.game.ended == 0) {
         Answer answer = engine.front.message_box(
             {Icon::kQuestion, "Quit VORTAN Runner", "Would you like to save your current game?"},
             Buttons::kYesNoCancel);
         if (answer == Answer::kCancel) return false;
-        // Saved games are not written yet: rather than lose the game, Yes keeps it.
-        if (answer == Answer::kYes) return false;
+        // A save that was cancelled or failed keeps the program running, so
+        // that the game is not lost.
+        if (answer == Answer::kYes && !save_current(engine)) return false;
     }
     engine.front.stop_sounds();
     engine.game.program_ending = true;

@@ -24,13 +24,16 @@ void tstart(Engine& engine, const std::string& text);
 
 // The Open Adventure dialog; loads the chosen file and starts play.
 void openadven(Engine& engine);
+// Reloads the adventure from its file and starts it afresh; true when it did.
+bool reload(Engine& engine);
 // Asks, then reloads the adventure from its file; true when it restarted.
 bool restart(Engine& engine);
 
-enum class OpenSave { kNotHandled, kReplied, kFinished };
-// The typed commands that restart the game or open another adventure.
-// kFinished: the command needs no further output (the game restarted or
-// another adventure was opened).
+enum class OpenSave { kNotHandled, kReplied, kFinished, kShown };
+// The typed commands that save, restore, restart the game or open another
+// adventure. kFinished: the command needs no further output (the game
+// restarted or another adventure was opened). kShown: a save or restore that
+// showed its own reply and took no time.
 OpenSave opensave(Engine& engine);
 
 // The quit sequence; true when the program may end now.

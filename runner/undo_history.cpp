@@ -121,6 +121,22 @@ void UndoHistory::take(const Adventure& adv, std::string reply_text) {
         return;
     }
     flatten(adv, scratch_);
+    push_scratch(std::move(reply_text));
+}
+
+bool UndoHistory::take_if_changed(const Adventure& adv, std::string reply_text) {
+    if (depth_ == 0) return false;
+    if (!has_newest_ || shape_of(adv) != shape_) {
+        take(adv, std::move(reply_text));
+        return true;
+    }
+    flatten(adv, scratch_);
+    if (scratch_ == newest_) return false;
+    push_scratch(std::move(reply_text));
+    return true;
+}
+
+void UndoHistory::push_scratch(std::string reply_text) {
     diff_.clear();
     for (std::size_t i = 0; i < newest_.size(); ++i)
         if (newest_[i] != scratch_[i])

@@ -45,6 +45,10 @@ public:
     // shape starts afresh.
     void take(const Adventure& adv, std::string reply_text);
 
+    // The same, except that a state equal to the newest adds no level
+    // (false): a command that changed nothing is not a step to undo.
+    bool take_if_changed(const Adventure& adv, std::string reply_text);
+
     // Restores the state after the command before the most recent one and
     // gives that command's reply; false (nothing changed) when there is no
     // such level. The restored level becomes the most recent.
@@ -75,6 +79,8 @@ private:
     };
 
     static Shape shape_of(const Adventure& adv);
+    // Makes scratch_ (a flattened state of this shape) the newest level.
+    void push_scratch(std::string reply_text);
     static void flatten(const Adventure& adv, std::vector<i32>& out);
     static void unflatten(const std::vector<i32>& state, Adventure& adv);
 

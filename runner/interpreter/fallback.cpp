@@ -172,6 +172,7 @@ Fallback fallback_commands(Engine& engine) {
     font_size_commands(engine);
     switch (opensave(engine)) {
     case OpenSave::kFinished: return Fallback::kFinished;
+    case OpenSave::kShown: return Fallback::kSilent;
     case OpenSave::kReplied:
     case OpenSave::kNotHandled: break;
     }

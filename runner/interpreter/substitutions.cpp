@@ -3,6 +3,7 @@
 #include "model/language_resources.h"
 
 #include "runner/engine.h"
+#include "runner/saves.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/world/contents.h"
 #include "runner/world/object_queries.h"
@@ -90,9 +91,7 @@ void substitute_status(Engine& engine, std::string& text) {
 }  // namespace
 
 int play_seconds(Engine& engine) {
-    int seconds = engine.front.clock().seconds_since_midnight - engine.adv.start_time;
-    if (seconds < 0) seconds += 24 * 60 * 60;  // the game went on past midnight
-    return seconds;
+    return seconds_played(engine);
 }
 
 void substitute(Engine& engine, std::string& text) {

@@ -192,15 +192,7 @@ void RunnerWindow::build_menus() {
     connect(add_action(adventure_menu_, "restart_game", QStringLiteral("&Restart game"),
                        QKeySequence(Qt::CTRL | Qt::Key_R)),
             &QAction::triggered, this, &RunnerWindow::restart_command);
-    // Saved games are the engine's: the menu types the commands that open and save them.
-    connect(add_action(adventure_menu_, "open_game", QStringLiteral("&Open Game..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, [this] { type_command("open game"); });
-    connect(add_action(adventure_menu_, "save_game_as", QStringLiteral("Save Game &As...")),
-            &QAction::triggered, this, [this] { type_command("save game"); });
-    connect(add_action(adventure_menu_, "save_game", QStringLiteral("&Save Game"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] { type_command("save game"); });
+    add_game_commands(adventure_menu_);
     adventure_menu_->addSeparator();
     connect(add_action(adventure_menu_, "transcript", QStringLiteral("Start &Transcript")),
             &QAction::triggered, this, &RunnerWindow::transcript_command);
@@ -213,6 +205,7 @@ void RunnerWindow::build_menus() {
     connect(add_toggle(options, "verbose", QStringLiteral("&Verbose"), engine_.settings.verbose, "Verbose"),
             &QAction::toggled, this, [this](bool on) { engine_.settings.verbose = on; });
     findChild<QAction*>(QStringLiteral("verbose"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    add_hiscore_commands(options);
     options->addSeparator();
     connect(add_action(options, "clear_screen", QStringLiteral("&Clear Screen")), &QAction::triggered, this,
             [this] { clear_screen(engine_); });

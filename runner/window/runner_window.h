@@ -85,6 +85,8 @@ public:
     void play_sound(const std::string& name) override;
     void stop_sounds() override;
     ClockReading clock() override;
+    std::optional<int> choose_hint(const std::vector<std::string>& questions) override;
+    std::optional<std::string> show_hiscores(const HiscoreView& view) override;
     double random() override { return random_.next(); }
     void reseed() override { random_.reseed(); }
 
@@ -94,6 +96,9 @@ protected:
 
 private:
     void build_menus();
+    // Saved games, undo and high scores (runner_window_game.cpp).
+    void add_game_commands(QMenu* adventure);
+    void add_hiscore_commands(QMenu* options);
     QAction* add_action(QMenu* menu, const char* id, const QString& caption,
                         const QKeySequence& shortcut = {});
     QAction* add_toggle(QMenu* menu, const char* id, const QString& caption, bool checked,

@@ -92,6 +92,8 @@ public:
     void play_sound(const std::string& name) override { sounds.push_back(name); }
     void show_picture(const std::string& name) override { pictures.push_back(name); }
     ClockReading clock() override { return {seconds_since_midnight, 2026, 12, 12}; }
+    int days = 0;  // days gone by since the clock started, for the play time
+    std::int64_t monotonic_seconds() override { return std::int64_t{days} * 86400 + seconds_since_midnight; }
     std::deque<double> randoms;  // served first, then the seeded source
     double random() override {
         if (randoms.empty()) return random_.next();

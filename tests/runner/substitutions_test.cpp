@@ -3,6 +3,7 @@
 
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/substitutions.h"
+#include "runner/saves.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 
@@ -114,10 +115,14 @@ TEST_F(SubstitutionTest, ContentsAndStatus) {
     EXPECT_EQ(show("[%in_box%] %status_box%"), "[] closed");
 }
 
-TEST_F(SubstitutionTest, PlayTimeWrapsAtMidnight) {
-    game.engine.adv.start_time = 86390;
+TEST_F(SubstitutionTest, PlayTimeGoesOnPastMidnight) {
+    game.front.seconds_since_midnight = 86390;
+    start_play_clock(game.engine);
+    game.front.days = 1;
     game.front.seconds_since_midnight = 20;
     EXPECT_EQ(play_seconds(game.engine), 30);
+    game.front.days = 3;  // a game left open over days
+    EXPECT_EQ(play_seconds(game.engine), 2 * 86400 + 30);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Saving and restoring games: the typed commands ("save", "restore", ...),
+// the Adventure menu's Save Game, Save Game As and Open Game, the file
+// dialogs, the overwrite question and the messages of each.
+//
+// A save is written beside the old file and renamed into place, so a failed
+// save leaves the previous one as it was and says so. A restore checks the
+// whole file before it changes anything, so a damaged file or one of another
+// adventure leaves the game exactly as it was.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/saved_game.h"
+
+namespace vortan::runner {
+
+struct Engine;
+
+// Whole seconds of play in this game (restores included), on a clock that
+// does not wrap at midnight.
+i32 seconds_played(Engine& engine);
+// Starts the play time at `already` seconds.
+void start_play_clock(Engine& engine, i32 already = 0);
+
+// Writes the game to `filename`; true when it was saved.
+bool savegame(Engine& engine, const std::string& filename);
+// The Save As dialog, then savegame; false when cancelled or not saved.
+bool saveg(Engine& engine);
+// Saves to the current saved game when there is one, else Save As.
+bool save_current(Engine& engine);
+// Restores `filename`; the result is a RestoreStatus code (1 restored).
+int opengame(Engine& engine, const std::string& filename);
+// The Open Game dialog, then opengame and the view after restoring; the
+// result as opengame's (0 when the dialog was cancelled).
+int openg(Engine& engine);
+
+// The menu commands: each writes its own reply.
+void save_game_menu(Engine& engine);
+void save_game_as_menu(Engine& engine);
+void open_game_menu(Engine& engine);
+
+// The typed commands "save", "save game", "open game", "load game", "load",
+// "restore" and "restore game"; true when the command was one of them (its
+// reply is then shown already).
+bool save_restore_commands(Engine& engine);
+
+}  // namespace vortan::runner
