@@ -7,6 +7,7 @@
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/room_view.h"
+#include "runner/world/events.h"
 #include "runner/world/object_queries.h"
 
 namespace vortan::runner {
@@ -167,7 +168,7 @@ void tstart(Engine& engine, const std::string& text) {
         display(engine, kNl, kTextStyle);
         viewroom(engine, adv.player.room, false);
     }
-    // The events' start-of-game check belongs here once events run.
+    start_of_game_events(engine);
     display(engine, engine.turn.reply_text + kNl, kTextStyle);
     engine.turn.reply_text.clear();
 }
