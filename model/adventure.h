@@ -229,8 +229,8 @@ struct Walk {
     std::string meet_desc;
     std::vector<WalkStep> steps;  // at most 255
 
-    // Run-time.
-    u8 countdown = 0;
+    // Run-time: turns left in the walk (wide enough for any walk's total).
+    i32 countdown = 0;
 
     bool operator==(const Walk&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "runner/interpreter/sentences.h"
 #include "runner/room_view.h"
 #include "runner/saves.h"
+#include "runner/world/events.h"
 #include "runner/world/verbs.h"
 #include "runner/world/object_queries.h"
 
@@ -172,7 +173,7 @@ void tstart(Engine& engine, const std::string& text) {
         display(engine, kNl, kTextStyle);
         viewroom(engine, adv.player.room, false);
     }
-    // The events' start-of-game check belongs here once events run.
+    start_of_game_events(engine);
     display(engine, engine.turn.reply_text + kNl, kTextStyle);
     engine.turn.reply_text.clear();
 }

@@ -411,7 +411,8 @@ void execute_task(Engine& engine, int taskno, int mode) {
             if (walk.start_task == taskno + 1) {
                 long long turns = 1;
                 for (const WalkStep& step : walk.steps) turns += step.turns;
-                walk.countdown = static_cast<u8>(std::clamp<long long>(turns, 0, 255));
+                walk.countdown = static_cast<i32>(
+                    std::clamp<long long>(turns, 0, std::numeric_limits<i32>::max()));
             }
 
     // Copies: the actions may run a character's death and with it more of

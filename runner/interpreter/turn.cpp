@@ -29,9 +29,11 @@ void reset_command_state(Engine& engine) {
     turn.cant_do_here = false;
 }
 
+// By its name or by its descriptor ("ask man about the key").
 bool names_character(const Adventure& adv, const std::string& command) {
     for (const Character& ch : adv.characters) {
         if (!ch.name.empty() && c(ch.name, command)) return true;
+        if (!ch.descriptor.empty() && c(ch.descriptor, command)) return true;
     }
     return false;
 }

@@ -255,6 +255,9 @@ private:
         say_if("drink", subject + " can't drink " + X + ".");
         if (word("give")) give();
         ask();
+        // The words after "about" name the subject of a question, not verbs
+        // to try: "ask Hamish about the lock" is no attempt to lock anything.
+        if ((word("ask") || word("talk to")) && word("about")) return;
         if (word("talk") && reply_.empty()) reply_ = "No-one listens to " + possessive + " rabblings.";
         say();
         if (word("look") || (command_ == "l" && reply_.empty())) reply_ = "Nothing special.";

@@ -174,14 +174,14 @@ TEST_F(Actions, MarksDonePlaysMediaAndStartsWalks) {
     EXPECT_EQ(character(kBob).walks[1].countdown, 0);
 }
 
-TEST_F(Actions, LongWalkCountdownStopsAtItsLimit) {
+TEST_F(Actions, LongWalkCountdownCoversTheWholeWalk) {
     int t = task({});
     Walk walk;
     walk.start_task = static_cast<i16>(t + 1);
     walk.steps.assign(10, WalkStep{2, 100});
     character(kAnn).walks = {walk};
     execute_task(engine, t, kTaskByPlayer);
-    EXPECT_EQ(character(kAnn).walks[0].countdown, 255);
+    EXPECT_EQ(character(kAnn).walks[0].countdown, 1 + 10 * 100);
 }
 
 TEST_F(Actions, ActionsRunInOrder) {

@@ -88,6 +88,7 @@ public:
         e.name = std::move(name);
         e.looking_text = std::move(looking_text);
         e.state = 1;
+        e.counter = 10000;  // runs for the whole test
         event_rooms_.emplace_back(adv.events.size(), std::move(rooms));
         adv.events.push_back(std::move(e));
         return static_cast<int>(adv.events.size()) - 1;

@@ -108,12 +108,20 @@ struct Exchange {
     const char* battle;  // what the characters' battle turns said
 };
 
+// The characters' battle turns come in the same turn as the command, after
+// its reply and a paragraph gap.
 inline void fight(Game& game, std::initializer_list<Exchange> exchanges) {
     for (const Exchange& e : exchanges) {
-        EXPECT_EQ(game.play(e.typed), e.reply) << "typed: " << e.typed;
-        // Commands that let no time pass give the characters no turn.
-        const bool no_turn = game.engine.game.ended != 0 || game.engine.turn.no_time;
-        EXPECT_EQ(no_turn ? std::string() : battle_round(game), e.battle) << "after: " << e.typed;
+        std::string expected = e.reply;
+        if (*e.battle != '\0') {
+            // A reply that ends its own line ("Time passes...") takes no gap.
+            const bool own_line = expected.ends_with("...\n");
+            if (!own_line && !expected.empty() && expected.back() == '\n') expected.pop_back();
+            if (!own_line && !expected.empty()) expected += "  ";
+            expected += e.battle;
+            expected += "\n";
+        }
+        EXPECT_EQ(game.play(e.typed), expected) << "typed: " << e.typed;
     }
 }
 

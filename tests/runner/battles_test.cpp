@@ -345,6 +345,7 @@ TEST(BattleCommands, AttackReplies) {
     for (const Row& row : rows) {
         Arena a;
         a.b.character_at(a.hamish).seen = 1;
+    a.b.character_at(a.brutus).attitude = 0;  // only the player's blows are looked at here
         Game game(a.build());
         game.open();
         for (const auto& [typed, reply] : row.lines) EXPECT_EQ(game.play(typed), reply) << row.name;
@@ -362,6 +363,7 @@ TEST(BattleCommands, AnUnseenCharacterIsNotGivenAway) {
 TEST(BattleCommands, TwoWeaponsAskWhichAndTheAnswerCompletesTheAttack) {
     Arena a;
     a.b.object_at(a.club).location = loc::kHeld;
+    a.b.character_at(a.brutus).attitude = 0;  // only the player's blows are looked at here
     Game game(a.build());
     game.open();
     EXPECT_EQ(game.play("attack guard"), "What do you want to attack Brutus with?\n");
@@ -385,6 +387,7 @@ TEST(BattleCommands, AThrownWeaponLandsInTheRoom) {
     Arena a;
     a.b.object_at(a.sword).location = loc::kHidden;
     a.b.object_at(a.knife).location = loc::kHeld;
+    a.b.character_at(a.brutus).attitude = 0;  // only the player's blows are looked at here
     Game game(a.build());
     game.open();
     const Player& p = game.engine.adv.player;
@@ -405,15 +408,14 @@ TEST(BattleCommands, FirstPerson) {
     a.b.first_person();
     a.b.adv.player.stamina = 1;
     a.b.adv.player.defense = 0;
-    a.b.character_at(a.brutus).speed = 0;
+    a.b.character_at(a.brutus).speed = 3;  // the guard's first blow comes in the third turn
     Game game(a.build());
     game.open();
     EXPECT_EQ(game.play("wield axe"), "I am not carrying the axe!\n");
     EXPECT_EQ(game.play("attack guard"), "I stab the burly guard with the sword.\n");
-    EXPECT_EQ(game.play("guard attack"), "Who do you want to attack?\n");
-    EXPECT_EQ(battle_round(game),
-              "The burly guard hits me.\n\nI'm afraid I am dead!\nYou scored 0 out of the maximum 0!\n"
-              "That is 100% of the game!\n\n[Press any key to end]");
+    EXPECT_EQ(game.play("guard attack"),
+              "Who do you want to attack?  The burly guard hits me.\n\nI'm afraid I am dead!\n"
+              "You scored 0 out of the maximum 0!\nThat is 100% of the game!\n\n[Press any key to end]\n");
 }
 
 TEST(BattleCommands, BattlesOffAnswerNothing) {

@@ -180,7 +180,7 @@ TEST(OtherVerbs, EatingGivingAndTalking) {
         {"give pie", "(to Nobody)\nYou don't have the pie!\n"},
         {"give", "(to Nobody)\nGive what?\n"},
         {"ask the box about life", "You get no reply from the box.\n"},
-        {"ask about life", "You can't talk to that.\n"},
+        {"ask about life", "(Nobody)\nYou can't talk to that.\n"},  // no character talked to yet
         {"talk to box", "Use the format \"ask a box about [subject]\"\n"},
         {"ask", "Use the format \"ask [character] about [subject]\"\n"},
     });

@@ -204,9 +204,10 @@ TEST(RoomView, CharacterLines) {
               "Hall.  Bob and the old man are here.  A dog sleeps by the fire.  "
               "The guard is marching up and down.\n");
     const auto& characters = game.engine.adv.characters;
+    // The characters' turn after the look sees everyone in the room; Sue is elsewhere.
     EXPECT_TRUE(characters[0].seen);
     EXPECT_TRUE(characters[1].seen);
-    EXPECT_FALSE(characters[2].seen);
+    EXPECT_TRUE(characters[2].seen);
     EXPECT_FALSE(characters[3].seen);
 }
 

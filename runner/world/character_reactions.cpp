@@ -1,0 +1,302 @@
+// A character's answers to a command that names it. They speak only when
+// nothing else has answered (they fill an empty reply or replace the
+// generic replies of the verbs before them), and most of them keep quiet
+// when an author's task was executed for the command.
+#include <string>
+
+#include "runner/engine.h"
+#include "runner/interpreter/object_reference.h"
+#include "runner/interpreter/output.h"
+#include "runner/interpreter/sentences.h"
+#include "runner/interpreter/words.h"
+#include "runner/world/character_turn.h"
+#include "runner/world/characters.h"
+#include "runner/world/inventory.h"
+#include "runner/world/object_queries.h"
+
+namespace vortan::runner {
+
+namespace {
+
+// Media slots of a character's texts.
+inline constexpr size_t kDescriptionMedia = 0;
+inline constexpr size_t kAltDescriptionMedia = 1;
+
+constexpr char kQuote = '"';
+
+bool task_done(const Adventure& adv, int task_number) {
+    return task_number >= 1 && task_number <= static_cast<int>(adv.tasks.size()) &&
+           adv.tasks[static_cast<size_t>(task_number - 1)].done == 1;
+}
+
+// The generic answer of the verbs before the characters to a command with
+// an object they could not make sense of; a character's answer replaces it.
+bool generic_reply(const std::string& reply) {
+    return reply.empty() || starts_with(reply, "I don't understand what you want me to do with ");
+}
+
+bool any_word(const std::string& command, std::initializer_list<const char*> words) {
+    for (const char* word : words)
+        if (c(word, command)) return true;
+    return false;
+}
+
+// What the reactions to one command about one character work with.
+struct Reaction {
+    Engine& engine;
+    Adventure& adv;
+    int ch;
+    const std::string& command;
+    std::string& reply;
+    bool in_room;
+
+    Character& who() { return adv.characters[static_cast<size_t>(ch)]; }
+    const std::string& name() { return who().name; }
+    const std::string& subject() const { return adv.pronouns[0]; }
+    const std::string& possessive() const { return adv.pronouns[1]; }
+    const std::string& object_word() const { return adv.pronouns[2]; }
+    const std::string& lower_subject() const { return adv.pronouns[5]; }
+    std::string the(int ob) const { return object_name(adv, ob, NameMode::kDefinite); }
+    bool no_task() const { return !engine.turn.task_executed; }
+    int object_count() const { return static_cast<int>(adv.objects.size()); }
+};
+
+// The object's name (or alias) is a word of the command after position `from`.
+bool named_after(const Object& o, const std::string& command, size_t from) {
+    return find_word(command, o.name, from) != std::string::npos ||
+           (!o.alias.empty() && find_word(command, o.alias, from) != std::string::npos);
+}
+
+bool named_anywhere(const Object& o, const std::string& command) {
+    return c(o.name, command) || (!o.alias.empty() && c(o.alias, command));
+}
+
+void remember_referents(Reaction& r) {
+    Referents& referents = r.engine.referents;
+    const Character& person = r.who();
+    referents.last_character = person.name;
+    switch (person.gender) {
+    case 0: referents.him = person.name; break;
+    case 1: referents.her = person.name; break;
+    default:
+        referents.it_shown = person.name;
+        referents.it_text = to_lower(person.name);
+        break;
+    }
+}
+
+// Hitting, kicking and the like when there is no battle system.
+void attack_without_battles(Reaction& r) {
+    if (!r.no_task() || r.adv.battles_enabled == 1) return;
+    if (!any_word(r.command, {"hit", "kill", "kick", "punch", "attack"})) return;
+    if (!generic_reply(r.reply) && !ends_with(r.reply, ", but nothing happens.")) return;
+    if (!r.in_room) {
+        r.reply = r.name() + " is not here!";
+        return;
+    }
+    const size_t with = find_word(r.command, "with");
+    if (with == std::string::npos) {
+        r.reply = r.name() + " avoids " + r.possessive() + " feeble attempts.";
+        return;
+    }
+    for (int ob = 0; ob < r.object_count(); ++ob) {
+        const Object& o = r.adv.objects[static_cast<size_t>(ob)];
+        if (!named_after(o, r.command, with + 4) || !co(r.engine, ob)) continue;
+        if (o.location != loc::kHeld)
+            r.reply = r.subject() + " don't have " + r.the(ob) + "!";
+        else if (o.weapon == 1)
+            r.reply = r.subject() + " swing at " + r.name() + " with " + r.the(ob) + ", but " + r.lower_subject() +
+                      " miss.";
+        else
+            r.reply = "I don't think " + r.the(ob) + " would be a very affective weapon!";
+    }
+}
+
+void handling_the_character(Reaction& r) {
+    if (!r.no_task() || !(any_word(r.command, {"take", "get"}) || c("pick up", r.command))) return;
+    const Character& person = r.who();
+    if (r.in_room) {
+        std::string called = person.name;
+        if (!person.descriptor.empty()) called = (person.prefix.empty() ? "" : person.prefix + " ") + person.descriptor;
+        r.reply = "I don't think " + called + " would appreciate being handled.";
+    } else if (r.reply.empty()) {
+        r.reply = person.name + " is not here!";
+    }
+}
+
+void kissing(Reaction& r) {
+    if (!c("kiss", r.command)) return;
+    if (r.reply.empty() || r.reply == "I'm not sure it would appreciate that.")
+        r.reply = "I'm not sure " + pronoun_word(r.who().gender, false) + " would appreciate that!";
+}
+
+std::string use_the_format(const std::string& name) {
+    return std::string("Use the format ") + kQuote + "ask " + name + " about [subject]" + kQuote + ".";
+}
+
+// The command's words from position `at` are the character's name or descriptor.
+bool addressed_at(const Character& person, const std::string& command, size_t at) {
+    auto begins = [&command, at](const std::string& word) {
+        const std::string lower = to_lower(word);
+        return !lower.empty() && at <= command.size() && command.compare(at, lower.size(), lower) == 0;
+    };
+    return begins(person.name) || begins(person.descriptor);
+}
+
+// Topics: the last topic whose subject the question names answers it.
+bool answer_from_topics(Reaction& r, const std::string& subject_text) {
+    bool matched = false;
+    for (const Topic& topic : r.who().topics) {
+        std::string subjects = topic.subjects;
+        for (std::string s = nextsub(r.adv, subjects); !s.empty(); s = nextsub(r.adv, subjects)) {
+            const bool hit = s == "*" ? !matched : c(s, subject_text);
+            if (!hit) continue;
+            const std::string& text = topic.task != 0 && task_done(r.adv, topic.task) ? topic.alt_reply : topic.reply;
+            if (text.empty()) continue;
+            r.reply = text;
+            matched = true;
+        }
+    }
+    return matched;
+}
+
+void conversation(Reaction& r) {
+    const bool ask = c("ask", r.command);
+    const bool talk_to = c("talk to", r.command);
+    if (!ask && !talk_to) return;
+    if (!((ask && addressed_at(r.who(), r.command, 4)) || (talk_to && addressed_at(r.who(), r.command, 8)))) return;
+    const size_t about = find_word(r.command, "about");
+    if (r.in_room && about != std::string::npos) {
+        // Typed text arrives escaped; the subjects are plain text.
+        const std::string subject_text = unescape(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
+        if (answer_from_topics(r, subject_text)) return;
+        if (subject_text == "<subject>") r.reply = "Smart Alec!";
+        if (r.reply.empty() || r.reply == r.subject() + " can't talk to that.")
+            r.reply = r.name() + " does not respond to " + r.possessive() + " question.";
+    } else if (r.in_room) {
+        if (r.no_task()) r.reply = use_the_format(r.name());
+    } else if (r.reply.empty() || ends_with(r.reply, "can't talk to that.")) {
+        r.reply = r.name() + " isn't here!";
+    }
+}
+
+std::string lower_room_name(const Adventure& adv, int room) { return to_lower(adv.room(room).short_desc); }
+
+void where_is_the_character(Reaction& r) {
+    if (!r.no_task() || !any_word(r.command, {"where", "find", "locate"})) return;
+    const Character& person = r.who();
+    if (!person.seen) {
+        r.reply = r.subject() + " haven't seen " + person.name + " yet!";
+        return;
+    }
+    if (!r.adv.valid_room(person.location)) {
+        r.reply = person.location == kCharDead ? person.name + " is dead!" : "I don't know where " + person.name + " is.";
+    } else if (r.adv.room(person.location).visited) {
+        r.reply = person.name + " is " + lower_room_name(r.adv, person.location) + ".";
+        if (r.in_room) r.reply += "  (Right next to " + r.object_word() + " silly!)";
+    } else {
+        r.reply = person.name + " is somewhere that " + r.lower_subject() + " haven't been yet.";
+    }
+}
+
+void examining(Reaction& r) {
+    if (!r.no_task() || !any_word(r.command, {"x", "ex", "examine", "look", "exam"})) return;
+    Character& person = r.who();
+    if (r.in_room) {
+        const bool alternative = person.alt_task != 0 && task_done(r.adv, person.alt_task);
+        const size_t media = alternative ? kAltDescriptionMedia : kDescriptionMedia;
+        r.reply = alternative ? person.alt_desc : person.description;
+        // An empty text (also an unset alternative's) says so rather than nothing.
+        if (r.reply.empty()) r.reply = "There's nothing special about " + person.name + ".";
+        if (!person.sounds[media].empty()) r.engine.front.play_sound(person.sounds[media]);
+        if (!person.pictures[media].empty()) r.engine.front.show_picture(person.pictures[media]);
+        charinv(r.engine, r.ch);
+        return;
+    }
+    if (r.reply.find(r.subject() + " can't see that") == std::string::npos && r.reply != "Nothing special.") return;
+    // "examine the man's hat": the descriptor with an object is about the object.
+    if (!person.descriptor.empty() && c(person.descriptor, r.command)) {
+        for (int ob = 0; ob < r.object_count(); ++ob)
+            if (named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) && co(r.engine, ob)) return;
+    }
+    r.reply = r.subject() + " cannot see " + person.name + " from here.";
+}
+
+void giving(Reaction& r) {
+    if (!c("give", r.command)) return;
+    if (!r.in_room) {
+        if (generic_reply(r.reply)) r.reply = r.subject() + " cannot see " + r.name() + " from here.";
+        return;
+    }
+    for (int ob = 0; ob < r.object_count(); ++ob) {
+        if (!named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) || !co(r.engine, ob)) continue;
+        if (isheld(r.adv, ob)) {
+            if (r.reply.empty() || r.reply.find(r.subject() + " might need ") != std::string::npos ||
+                r.reply.find("I don't understand") != std::string::npos)
+                r.reply = r.name() + " doesn't seem interested in " + r.the(ob) + ".";
+        } else if (generic_reply(r.reply)) {
+            r.reply = r.subject() + " don't have " + r.the(ob) + ".";
+        }
+    }
+}
+
+void taking_from_the_character(Reaction& r) {
+    if (!r.no_task() || !any_word(r.command, {"get", "take"})) return;
+    r.engine.turn.pending_question.clear();
+    if (!r.in_room) return;
+    const bool from = c("from", r.command);
+    for (int ob = 0; ob < r.object_count(); ++ob) {
+        const Object& o = r.adv.objects[static_cast<size_t>(ob)];
+        if (!named_anywhere(o, r.command)) continue;
+        const bool its = (o.location == loc::kCharHeld || o.location == loc::kCharWorn) && o.parent == r.ch;
+        if (its)
+            r.reply = r.name() + " refuses to give " + r.object_word() + " " + r.the(ob) + "!";
+        else if (from)
+            r.reply = r.name() + " is not carrying " + r.the(ob) + "!";
+    }
+}
+
+}  // namespace
+
+void react_to_command(Engine& engine, int ch) {
+    Adventure& adv = engine.adv;
+    Character& who = adv.characters[static_cast<size_t>(ch)];
+    const bool in_room = who.location == adv.player.room && adv.valid_room(who.location);
+    if (in_room) who.seen = 1;
+    const std::string command = engine.turn.command;
+    std::string& reply = engine.turn.reply_text;
+
+    if (names_character_by_name(who, command) && c("who", command)) {
+        std::string what = who.prefix;
+        if (!who.descriptor.empty()) what += (what.empty() ? "" : " ") + who.descriptor;
+        if (!what.empty()) reply = who.name + " is " + what + ".";
+    }
+    if (!names_character(who, command)) return;
+
+    Reaction r{engine, adv, ch, command, reply, in_room};
+    remember_referents(r);
+    attack_without_battles(r);
+    handling_the_character(r);
+    kissing(r);
+    if ((c("talk to", command) || c("speak to", command)) && r.no_task()) reply = use_the_format(who.name);
+    conversation(r);
+    where_is_the_character(r);
+    examining(r);
+    giving(r);
+    taking_from_the_character(r);
+}
+
+void answer_unanswered(Engine& engine, int ch) {
+    Adventure& adv = engine.adv;
+    const Character& who = adv.characters[static_cast<size_t>(ch)];
+    std::string& reply = engine.turn.reply_text;
+    if (!reply.empty() || !names_character(who, engine.turn.command)) return;
+    if (who.location == adv.player.room && adv.valid_room(who.location))
+        reply = "I don't understand what you want to do with " + who.name + ".";
+    else if (who.seen)
+        reply = who.name + " is not here!";
+    else
+        reply = "Who?";
+}
+
+}  // namespace vortan::runner
