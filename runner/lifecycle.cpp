@@ -155,6 +155,7 @@ void afteroa(Engine& engine) {
     engine.game.save_blocked = has_save_command(adv);
     engine.turn.referenced_object = -1;
     adv.start_time = engine.front.clock().seconds_since_midnight;
+    engine.front.adventure_loaded();
 }
 
 void tstart(Engine& engine, const std::string& text) {
