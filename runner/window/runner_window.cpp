@@ -32,6 +32,7 @@
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/lifecycle.h"
+#include "runner/window/companions.h"
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
 
@@ -148,6 +149,7 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
     connect(pane_, &OutputPane::link_activated, this,
             [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
 
+    companions_ = std::make_unique<Companions>(*this, options_.scripted);
     build_menus();
     apply_colours();
     apply_input_font();
@@ -213,6 +215,7 @@ void RunnerWindow::build_menus() {
     connect(add_toggle(options, "verbose", QStringLiteral("&Verbose"), engine_.settings.verbose, "Verbose"),
             &QAction::toggled, this, [this](bool on) { engine_.settings.verbose = on; });
     findChild<QAction*>(QStringLiteral("verbose"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    companions_->add_show_map_action(options, settings_.show_map);
     options->addSeparator();
     connect(add_action(options, "clear_screen", QStringLiteral("&Clear Screen")), &QAction::triggered, this,
             [this] { clear_screen(engine_); });
@@ -354,6 +357,7 @@ void RunnerWindow::run_engine(const std::function<void()>& work) {
     in_engine_ = true;
     work();
     in_engine_ = false;
+    companions_->engine_done();
     update_menus();
     if (engine_.finished()) {
         closing_ = true;
@@ -370,6 +374,7 @@ bool RunnerWindow::start(const std::string& adventure) {
         engine_.start("");
         if (!adventure.empty()) ok = engine_.open_adventure(adventure);
     });
+    companions_->open_at_startup();
     return ok;
 }
 
@@ -697,6 +702,7 @@ WindowSettings RunnerWindow::current_settings() const {
     s.runner.font_size = std::clamp(engine_.output.output_size, 4, 72);
     auto checked = [this](const char* id) { return findChild<QAction*>(QLatin1String(id))->isChecked(); };
     s.auto_complete = checked("auto_complete");
+    companions_->store_settings(s);
     if (isMaximized()) {
         s.height = pixels_to_twips(height());
     } else {
@@ -725,8 +731,17 @@ void RunnerWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     stop_sounds();
+    companions_->main_window_closing();
     if (!options_.scripted) write_window_settings(current_settings(), options_.program_folder);
 }
+
+// ---- FrontEnd: the companion windows ----------------------------------------------
+
+FrontEnd::PanelAnswer RunnerWindow::show_control_panel() { return PanelAnswer::kUnavailable; }
+
+void RunnerWindow::adventure_loaded() { companions_->adventure_loaded(); }
+
+void RunnerWindow::command_done() { companions_->command_done(); }
 
 bool RunnerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -34,6 +34,8 @@ WindowSettings read_window_settings() {
     s.autopause = runner.read_bool("autopause", true);
     s.hiscore = runner.read_bool("hiscore", true);
     s.check_associations = runner.read_bool("Check", true);
+    s.show_map = runner.read_bool("Showmap", false);
+    s.control_panel = runner.read_bool("Control Panel", false);
 
     SettingsSection shared("Shared");
     s.runner.game_path = shared.read_text("Game Path", "");
@@ -59,6 +61,8 @@ bool write_window_settings(const WindowSettings& s, const std::string& program_f
     runner.write_bool("Myfont", s.runner.always_my_font);
     runner.write_bool("Sound", s.sound);
     runner.write_bool("Graphics", s.graphics);
+    runner.write_bool("Showmap", s.show_map);
+    runner.write_bool("Control Panel", s.control_panel);
     bool ok = runner.sync();
 
     SettingsSection shared("Shared");

@@ -1,0 +1,105 @@
+#include "runner/window/companions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "map/view/map_window.h"
+#include "runner/window/input_line.h"
+#include "runner/window/runner_window.h"
+
+namespace vortan::runner {
+
+Companions::Companions(RunnerWindow& main, bool scripted) : main_(main), scripted_(scripted) {}
+
+Companions::~Companions() = default;
+
+MapWindow* Companions::map() const { return map_.get(); }
+
+// ---- the map ------------------------------------------------------------------
+
+QAction* Companions::add_show_map_action(QMenu* menu, bool checked) {
+    show_map_ = menu->addAction(QStringLiteral("Show &Map"));
+    show_map_->setObjectName(QStringLiteral("show_map"));
+    show_map_->setShortcut(QKeySequence(Qt::Key_F2));
+    show_map_->setCheckable(true);
+    show_map_->setChecked(checked);
+    connect(show_map_, &QAction::toggled, this, &Companions::show_map_toggled);
+    return show_map_;
+}
+
+void Companions::show_map_toggled(bool on) {
+    if (!on) {
+        if (map_) map_->hide();
+        return;
+    }
+    Engine& engine = main_.engine();
+    if (!engine.game.playing) return;  // shown once an adventure is loaded
+    if (!map_) {
+        map_ = std::make_unique<MapWindow>(engine.adv, MapScope::kVisitedRooms, &main_);
+        map_->set_input_line(main_.input_line());
+        if (scripted_) map_->set_message_sink([](const QString&, QMessageBox::Icon) {});
+        connect(map_.get(), &MapWindow::command_typed, this, [this](const QString& command) {
+            main_.activateWindow();
+            main_.input_line()->setFocus();
+            main_.type_command(command.toStdString());
+        });
+        // Closing the map window unchecks the menu command.
+        connect(map_.get(), &MapWindow::closed, this, [this] {
+            const QSignalBlocker quiet(show_map_);
+            show_map_->setChecked(false);
+        });
+    }
+    map_->show_map(engine.adv.player.room);
+}
+
+// ---- the game -------------------------------------------------------------------
+
+void Companions::open_at_startup() {
+    if (show_map_ && show_map_->isChecked()) show_map_toggled(true);
+}
+
+void Companions::adventure_loaded() {
+    const Adventure& adv = main_.engine().adv;
+    if (show_map_) {
+        // The adventure may forbid the map.
+        if (adv.no_map != 0) {
+            show_map_->setChecked(false);
+            show_map_->setEnabled(false);
+        } else {
+            show_map_->setEnabled(true);
+            if (show_map_->isChecked()) show_map_toggled(true);
+        }
+    }
+}
+
+void Companions::engine_done() {
+    if (!up_to_date_) command_done();
+    up_to_date_ = false;
+}
+
+void Companions::command_done() {
+    up_to_date_ = true;
+    const Engine& engine = main_.engine();
+    if (!engine.game.playing) return;
+    if (map_ && map_->isVisible() && show_map_->isChecked()) {
+        map_->turn_done(engine.adv.player.room);
+        // The player goes on typing in the main window.
+        main_.activateWindow();
+    }
+}
+
+void Companions::store_settings(WindowSettings& settings) const {
+    settings.show_map = show_map_ && show_map_->isChecked();
+}
+
+void Companions::main_window_closing() {
+    if (map_ && map_->isVisible() && !scripted_) map_->save_settings();
+}
+
+void Companions::notify(const std::string& text) {
+    if (scripted_) return;
+    QMessageBox::warning(&main_, QStringLiteral("VORTAN Runner"), QString::fromStdString(text));
+}
+
+}  // namespace vortan::runner
