@@ -1,10 +1,15 @@
 #include "runner/window/companions.h"
 
 #include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
 #include "map/view/map_window.h"
+#include "platform/settings_store.h"
+#include "runner/interpreter/debugger_model.h"
+#include "runner/window/debugger_window.h"
 #include "runner/window/input_line.h"
 #include "runner/window/runner_window.h"
 
@@ -15,6 +20,7 @@ Companions::Companions(RunnerWindow& main, bool scripted) : main_(main), scripte
 Companions::~Companions() = default;
 
 MapWindow* Companions::map() const { return map_.get(); }
+DebuggerWindow* Companions::debugger() const { return debugger_.get(); }
 
 // ---- the map ------------------------------------------------------------------
 
@@ -53,6 +59,38 @@ void Companions::show_map_toggled(bool on) {
     map_->show_map(engine.adv.player.room);
 }
 
+// ---- the debugger -------------------------------------------------------------
+
+QAction* Companions::add_debugger_action(QMenu* menu) {
+    debugger_action_ = menu->addAction(QStringLiteral("&Debugger..."));
+    debugger_action_->setObjectName(QStringLiteral("debugger"));
+    debugger_action_->setEnabled(false);  // until an adventure allows it
+    connect(debugger_action_, &QAction::triggered, this, &Companions::open_debugger);
+    return debugger_action_;
+}
+
+void Companions::open_debugger() {
+    Engine& engine = main_.engine();
+    if (!engine.game.playing || engine.adv.no_debugger != 0) return;
+    if (debugger_needs_password(engine.adv)) {
+        QInputDialog prompt(&main_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        prompt.setObjectName(QStringLiteral("password_prompt"));
+        prompt.setWindowTitle(QStringLiteral("VORTAN Runner"));
+        prompt.setLabelText(QStringLiteral("Please enter your password:"));
+        prompt.setTextEchoMode(QLineEdit::Password);
+        if (prompt.exec() != QDialog::Accepted) return;
+        const std::string master = platform::SettingsSection("Shared").read_text("Master Password", "");
+        if (!debugger_password_accepted(engine.adv, prompt.textValue().toStdString(), master)) {
+            QMessageBox::warning(&main_, QStringLiteral("VORTAN Runner"), QStringLiteral("Incorrect password."));
+            return;
+        }
+    }
+    if (!debugger_) debugger_ = std::make_unique<DebuggerWindow>(engine, &main_);
+    if (!debugger_->isVisible()) debugger_->initialise();
+    debugger_->show();
+    debugger_->raise();
+}
+
 // ---- the game -------------------------------------------------------------------
 
 void Companions::open_at_startup() {
@@ -61,6 +99,14 @@ void Companions::open_at_startup() {
 
 void Companions::adventure_loaded() {
     const Adventure& adv = main_.engine().adv;
+    if (debugger_action_) debugger_action_->setEnabled(adv.no_debugger == 0);
+    // An open debugger stays open only for an adventure anyone may look into.
+    if (debugger_ && debugger_->isVisible()) {
+        if (adv.no_debugger == 0 && !debugger_needs_password(adv))
+            debugger_->initialise();
+        else
+            debugger_->hide();
+    }
     if (show_map_) {
         // The adventure may forbid the map.
         if (adv.no_map != 0) {
@@ -87,6 +133,7 @@ void Companions::command_done() {
         // The player goes on typing in the main window.
         main_.activateWindow();
     }
+    if (debugger_ && debugger_->isVisible()) debugger_->update_fields();
 }
 
 void Companions::store_settings(WindowSettings& settings) const {

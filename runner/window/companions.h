@@ -33,6 +33,7 @@ public:
 
     // The menu commands, each added where the main window's menus want it.
     QAction* add_show_map_action(QMenu* menu, bool checked);
+    QAction* add_debugger_action(QMenu* menu);
 
     // The start of the program: the map and the control panel open when
     // they were open when the program last ended.
@@ -51,7 +52,12 @@ public:
     void main_window_closing();
 
     MapWindow* map() const;
+    DebuggerWindow* debugger() const;
     QAction* show_map_action() const { return show_map_; }
+    QAction* debugger_action() const { return debugger_action_; }
+
+    // "&Debugger...": the password check, then the window.
+    void open_debugger();
 
 private:
     void show_map_toggled(bool on);
@@ -60,8 +66,10 @@ private:
     RunnerWindow& main_;
     bool scripted_;
     std::unique_ptr<MapWindow> map_;
+    std::unique_ptr<DebuggerWindow> debugger_;
     bool up_to_date_ = false;
     QAction* show_map_ = nullptr;
+    QAction* debugger_action_ = nullptr;
 };
 
 }  // namespace vortan::runner

@@ -264,6 +264,7 @@ void RunnerWindow::build_menus() {
             &RunnerWindow::commands_help);
     connect(add_action(help, "adventure_information", QStringLiteral("Ad&venture...")), &QAction::triggered,
             this, &RunnerWindow::adventure_information);
+    companions_->add_debugger_action(help);
     help->addSeparator();
     connect(add_action(help, "about", QStringLiteral("&About Runner...")), &QAction::triggered, this,
             &RunnerWindow::about_box);
