@@ -9,6 +9,7 @@
 #include "map/view/map_window.h"
 #include "platform/settings_store.h"
 #include "runner/interpreter/debugger_model.h"
+#include "runner/window/control_panel.h"
 #include "runner/window/debugger_window.h"
 #include "runner/window/input_line.h"
 #include "runner/window/runner_window.h"
@@ -21,6 +22,58 @@ Companions::~Companions() = default;
 
 MapWindow* Companions::map() const { return map_.get(); }
 DebuggerWindow* Companions::debugger() const { return debugger_.get(); }
+ControlPanel* Companions::control_panel() const { return control_panel_.get(); }
+
+// ---- the control panel ------------------------------------------------------------
+
+QAction* Companions::add_control_panel_action(QMenu* menu, bool checked) {
+    control_panel_action_ = menu->addAction(QStringLiteral("Control &Panel"));
+    control_panel_action_->setObjectName(QStringLiteral("control_panel"));
+    control_panel_action_->setShortcut(QKeySequence(Qt::Key_F1));
+    control_panel_action_->setCheckable(true);
+    control_panel_action_->setChecked(checked);
+    connect(control_panel_action_, &QAction::toggled, this, &Companions::control_panel_toggled);
+    return control_panel_action_;
+}
+
+void Companions::control_panel_toggled(bool on) {
+    if (!on) {
+        if (control_panel_) control_panel_->hide();
+        return;
+    }
+    if (!control_panel_) {
+        control_panel_ = std::make_unique<ControlPanel>(main_.engine().adv, &main_);
+        // The buttons type their commands as the player would, one turn each.
+        connect(control_panel_.get(), &ControlPanel::command_typed, this, [this](const QString& command) {
+            main_.type_command(command.toStdString());
+        });
+        connect(control_panel_.get(), &ControlPanel::key_typed, this, [this](const QString& text) {
+            main_.activateWindow();
+            main_.input_line()->setFocus();
+            main_.input_line()->insert(text);
+        });
+        connect(control_panel_.get(), &ControlPanel::closed, this, [this] {
+            const QSignalBlocker quiet(control_panel_action_);
+            control_panel_action_->setChecked(false);
+        });
+    }
+    control_panel_->update_buttons();
+    control_panel_->show();
+}
+
+FrontEnd::PanelAnswer Companions::show_control_panel() {
+    if (!control_panel_action_ || !control_panel_action_->isEnabled()) return FrontEnd::PanelAnswer::kUnavailable;
+    if (control_panel_ && control_panel_->isVisible()) {
+        control_panel_->raise();
+        control_panel_->activateWindow();
+        return FrontEnd::PanelAnswer::kAlreadyShown;
+    }
+    if (control_panel_action_->isChecked())
+        control_panel_toggled(true);
+    else
+        control_panel_action_->setChecked(true);
+    return FrontEnd::PanelAnswer::kShown;
+}
 
 // ---- the map ------------------------------------------------------------------
 
@@ -94,12 +147,23 @@ void Companions::open_debugger() {
 // ---- the game -------------------------------------------------------------------
 
 void Companions::open_at_startup() {
+    if (control_panel_action_ && control_panel_action_->isChecked() && control_panel_action_->isEnabled())
+        control_panel_toggled(true);
     if (show_map_ && show_map_->isChecked()) show_map_toggled(true);
 }
 
 void Companions::adventure_loaded() {
     const Adventure& adv = main_.engine().adv;
     if (debugger_action_) debugger_action_->setEnabled(adv.no_debugger == 0);
+    if (control_panel_action_) {
+        if (adv.no_control_panel != 0) {
+            control_panel_action_->setChecked(false);
+            control_panel_action_->setEnabled(false);
+        } else {
+            control_panel_action_->setEnabled(true);
+            if (control_panel_) control_panel_->close_list();
+        }
+    }
     // An open debugger stays open only for an adventure anyone may look into.
     if (debugger_ && debugger_->isVisible()) {
         if (adv.no_debugger == 0 && !debugger_needs_password(adv))
@@ -134,10 +198,12 @@ void Companions::command_done() {
         main_.activateWindow();
     }
     if (debugger_ && debugger_->isVisible()) debugger_->update_fields();
+    if (control_panel_ && control_panel_->isVisible()) control_panel_->update_buttons();
 }
 
 void Companions::store_settings(WindowSettings& settings) const {
     settings.show_map = show_map_ && show_map_->isChecked();
+    settings.control_panel = control_panel_action_ && control_panel_action_->isChecked();
 }
 
 void Companions::main_window_closing() {

@@ -32,6 +32,7 @@ public:
     ~Companions() override;
 
     // The menu commands, each added where the main window's menus want it.
+    QAction* add_control_panel_action(QMenu* menu, bool checked);
     QAction* add_show_map_action(QMenu* menu, bool checked);
     QAction* add_debugger_action(QMenu* menu);
 
@@ -43,6 +44,8 @@ public:
     void adventure_loaded();
     // The end of a command: the open windows show the game as it now is.
     void command_done();
+    // The "control panel" command.
+    FrontEnd::PanelAnswer show_control_panel();
     // The engine finished its work (a line, a menu command): the windows
     // are brought up to date unless a command did that already.
     void engine_done();
@@ -53,23 +56,28 @@ public:
 
     MapWindow* map() const;
     DebuggerWindow* debugger() const;
+    ControlPanel* control_panel() const;
     QAction* show_map_action() const { return show_map_; }
     QAction* debugger_action() const { return debugger_action_; }
+    QAction* control_panel_action() const { return control_panel_action_; }
 
     // "&Debugger...": the password check, then the window.
     void open_debugger();
 
 private:
     void show_map_toggled(bool on);
+    void control_panel_toggled(bool on);
     void notify(const std::string& text);
 
     RunnerWindow& main_;
     bool scripted_;
     std::unique_ptr<MapWindow> map_;
     std::unique_ptr<DebuggerWindow> debugger_;
+    std::unique_ptr<ControlPanel> control_panel_;
     bool up_to_date_ = false;
     QAction* show_map_ = nullptr;
     QAction* debugger_action_ = nullptr;
+    QAction* control_panel_action_ = nullptr;
 };
 
 }  // namespace vortan::runner

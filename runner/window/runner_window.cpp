@@ -212,6 +212,7 @@ void RunnerWindow::build_menus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     add_toggle(options, "auto_complete", QStringLiteral("&Auto complete"), settings_.auto_complete, "Auto complete");
+    companions_->add_control_panel_action(options, settings_.control_panel);
     connect(add_toggle(options, "verbose", QStringLiteral("&Verbose"), engine_.settings.verbose, "Verbose"),
             &QAction::toggled, this, [this](bool on) { engine_.settings.verbose = on; });
     findChild<QAction*>(QStringLiteral("verbose"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -738,7 +739,7 @@ void RunnerWindow::closeEvent(QCloseEvent* event) {
 
 // ---- FrontEnd: the companion windows ----------------------------------------------
 
-FrontEnd::PanelAnswer RunnerWindow::show_control_panel() { return PanelAnswer::kUnavailable; }
+FrontEnd::PanelAnswer RunnerWindow::show_control_panel() { return companions_->show_control_panel(); }
 
 void RunnerWindow::adventure_loaded() { companions_->adventure_loaded(); }
 
