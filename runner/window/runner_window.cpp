@@ -151,6 +151,11 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
 
     companions_ = std::make_unique<Companions>(*this, options_.scripted);
     build_menus();
+    input_->completer = [this](const std::string& line) -> std::optional<Completion> {
+        const QAction* option = findChild<QAction*>(QStringLiteral("auto_complete"));
+        if (!engine_.game.playing || !option->isChecked() || !option->isEnabled()) return std::nullopt;
+        return complete_word(engine_.adv, line);
+    };
     apply_colours();
     apply_input_font();
 
