@@ -129,8 +129,9 @@ std::optional<Completion> complete_word(const Adventure& adv, const std::string&
         // A word typed in full wins: "in" is not turned into "inventory".
         if (word.size() == typed.size()) return std::nullopt;
         Completion done;
-        done.line = line.substr(0, line.size() - current.size()) + word;
+        // The letters typed stay as typed; only the rest of the word is added.
         done.added = word.substr(typed.size());
+        done.line = line + done.added;
         return done;
     }
     return std::nullopt;

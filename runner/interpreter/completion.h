@@ -11,7 +11,7 @@
 namespace vortan::runner {
 
 struct Completion {
-    std::string line;   // the whole line with the word completed
+    std::string line;   // the whole line with the word completed (the typed letters kept)
     std::string added;  // the letters added at its end (offered, selected in the input line)
 };
 

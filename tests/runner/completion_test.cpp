@@ -47,7 +47,7 @@ TEST(Completion, WordsOfferedAsTyped) {
         {"sta", "stand", "nd"},
         {"stat", "status", "us"},
         {"wh", "where is", "ere is"},
-        {"NOR", "north", "th"},          // compared in lower case
+        {"NOR", "NORth", "th"},          // compared in lower case; the typed letters stay
         {"read le", "read letter", "tter"},
         {"take la", "take lamp", "mp"},
         {"take li", "take light", "ght"},
@@ -57,12 +57,12 @@ TEST(Completion, WordsOfferedAsTyped) {
         {"ask Ha", "ask Hamish", "mish"},
         {"ask m", "ask man", "an"},
         {"x de", "x desk", "sk"},
-        {"x ha", "x Hamish", "mish"},
+        {"x ha", "x hamish", "mish"},
         {"drop ri", "drop ring", "ng"},
         {"wear sc", "wear scarf", "arf"},  // worn objects after the held ones
         {"remove sc", "remove scarf", "arf"},
         {"give ri", "give ring to", "ng to"},
-        {"give ha", "give Hamish", "mish"},
+        {"give ha", "give hamish", "mish"},
     };
     for (const Case& c : cases) {
         std::optional<runner::Completion> done = runner::complete_word(adv, c.typed);
