@@ -210,9 +210,5 @@ void Companions::main_window_closing() {
     if (map_ && map_->isVisible() && !scripted_) map_->save_settings();
 }
 
-void Companions::notify(const std::string& text) {
-    if (scripted_) return;
-    QMessageBox::warning(&main_, QStringLiteral("VORTAN Runner"), QString::fromStdString(text));
-}
 
 }  // namespace vortan::runner

@@ -67,7 +67,6 @@ public:
 private:
     void show_map_toggled(bool on);
     void control_panel_toggled(bool on);
-    void notify(const std::string& text);
 
     RunnerWindow& main_;
     bool scripted_;
