@@ -2,8 +2,25 @@
 
 namespace vortan::runner {
 
+namespace {
+
+// An exit leads to a room, or to a room group that has at least one room; an
+// exit to an empty or unknown group leads nowhere.
+bool leads_somewhere(const Adventure& adv, int dest) {
+    if (dest <= 0) return false;
+    if (adv.valid_room(dest)) return true;
+    const int group = dest - adv.room_count() - 1;
+    if (group < 0 || group >= static_cast<int>(adv.room_groups.size())) return false;
+    const auto& members = adv.room_groups[static_cast<size_t>(group)].rooms;
+    for (size_t r = 0; r < members.size() && r < adv.rooms.size(); ++r)
+        if (members[r] != 0) return true;
+    return false;
+}
+
+}  // namespace
+
 bool exit_passable(const Adventure& adv, const Exit& exit) {
-    if (exit.dest == 0) return false;
+    if (!leads_somewhere(adv, exit.dest)) return false;
     if (exit.task == 0) return true;
     if (exit.task < 1 || exit.task > static_cast<int>(adv.tasks.size())) return false;
     const Task& task = adv.tasks[static_cast<size_t>(exit.task - 1)];

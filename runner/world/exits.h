@@ -8,7 +8,8 @@
 
 namespace vortan::runner {
 
-// The exit leads somewhere and its task lets the player through.
+// The exit leads to a room (or a room group with rooms) and its task lets
+// the player through.
 bool exit_passable(const Adventure& adv, const Exit& exit);
 // Directions with a passable exit, in direction order (8..11 only with eight points).
 std::vector<int> passable_exits(const Adventure& adv, int room);

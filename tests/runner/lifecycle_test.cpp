@@ -252,7 +252,7 @@ TEST(Lifecycle, Quitting) {
 TEST(Lifecycle, UnknownAndEmptyCommandsGetTheNotUnderstoodReply) {
     Game game(small_adventure());
     game.open();
-    EXPECT_EQ(game.play("xyzzy"), "Eh?\n");
+    EXPECT_EQ(game.play("frobnicate"), "Eh?\n");
     EXPECT_EQ(game.play(""), "Eh?\n");
     EXPECT_EQ(game.play("   look   "), "A hall.  Also here is a lamp.\n");
     EXPECT_EQ(game.play("##LOOK"), "A hall.  Also here is a lamp.\n");
@@ -268,8 +268,8 @@ TEST(Lifecycle, TheEchoOfTypedCommands) {
     Game game(small_adventure(), settings);
     game.open();
     size_t mark = game.front.log.size();
-    game.engine.enter("Look <b>%score%");
-    EXPECT_EQ(game.since(mark), "\n> Look <b>%score%\nEh?\n");
+    game.engine.enter("Jog <b>%score%");
+    EXPECT_EQ(game.since(mark), "\n> Jog <b>%score%\nEh?\n");
 }
 
 // Fails while showing a text that holds "boom".
@@ -287,7 +287,7 @@ TEST(Lifecycle, AnUnexpectedErrorAbandonsTheLineOnly) {
     FailingFrontEnd front;
     Engine engine(front, {}, testing::serve(adv));
     ASSERT_TRUE(engine.open_adventure("test.taf"));
-    engine.enter("xyzzy");
+    engine.enter("frobnicate");
     ASSERT_FALSE(front.notices.empty());
     EXPECT_EQ(front.notices.back().text.rfind("Oops!  We've just had an error.\r\n", 0), 0u);
     EXPECT_NE(front.notices.back().text.find("pane failed"), std::string::npos);

@@ -113,12 +113,12 @@ const char kLostKeyStart[] =
 TEST(TaleplayProcess, PlaysAFileOfCommands) {
     Scratch scratch;
     save(scratch, "Lost Key.taf", lost_key());
-    Outcome r = run(scratch, "--seed 7 'Lost Key.taf'", "look\nxyzzy\n\n   \nL\n");
+    Outcome r = run(scratch, "--seed 7 'Lost Key.taf'", "look\nfrobnicate\n\n   \nL\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, std::string(kBanner) + kLostKeyStart +
                          "\nlook\nA damp cellar.  Also here is a brass lamp.  Bob is here.  You can only move north.\n"
-                         "\nxyzzy\nEh?\n"
+                         "\nfrobnicate\nEh?\n"
                          "\n\nEh?\n"
                          "\n   \nEh?\n"
                          "\nL\nA damp cellar.  Also here is a brass lamp.  Bob is here.  You can only move north.\n");

@@ -49,7 +49,7 @@ TEST(TurnFallback, BuiltInReplies) {
         {"why", "I could tell you, but then I'd have to kill you.\n"},
         {"how", "Questions, questions...\n"},
         {"what now", "Who cares.\n"},
-        {"dance wildly", "I don't understand what you mean!\n"},
+        {"dance wildly", "You do a little dance.\n"},
     });
 }
 
@@ -105,7 +105,7 @@ TEST(TurnObjects, PronounsAfterNamingAnObject) {
     World w;
     Game game(w.b.build());
     game.open();
-    EXPECT_EQ(game.play("rub lamp then kick it"),
+    EXPECT_EQ(game.play("rub lamp then wave it"),
               "I don't understand what you want me to do with the lamp.\n(the lamp)\n"
               "I don't understand what you want me to do with the lamp.\n");
     // "kit" holds the letters of "it" but is no pronoun.
@@ -135,7 +135,7 @@ TEST(TurnTasks, ObjectPatternReferencesTheLastSeenObjectNamed) {
     play_transcript(game, {
         {"open lamp", "You open the lamp.\n"},
         {"open box", "You open the blue box.\n"},
-        {"open coin", "What coin?\n"},
+        {"open coin", "Open what?\n"},
     });
 }
 
@@ -151,7 +151,7 @@ TEST(TurnTasks, NumberAndVariablePatterns) {
     game.open();
     play_transcript(game, {
         {"dial 555", "You dial 555.\n"},
-        {"enter 41", "I don't understand what you mean!\n"},
+        {"enter 41", "Just a direction will do.\n"},
         {"enter 42", "Click.\n"},
     });
 }
@@ -244,7 +244,7 @@ TEST(TurnTasks, LastChanceTaskAfterABuiltInReply) {
     game.open();
     play_transcript(game, {
         {"rub lamp", "The parrot squawks.\n"},
-        {"fly away", "I don't understand what you mean!\n"},
+        {"frobnicate", "I don't understand what you mean!\n"},
         {"ls", "This isn't Unix you know!\n"},
     });
 }

@@ -70,17 +70,17 @@ TEST_F(WindowTest, ATypedCommandAndItsStyledReplyAppearInThePane) {
 
 TEST_F(WindowTest, TheOkButtonEntersTheLineAndTheHistoryBrowsesBack) {
     runner::RunnerWindow& window = open(styled_cellar());
-    type(window, QStringLiteral("xyzzy"));
+    type(window, QStringLiteral("frobnicate"));
     QTest::keyClicks(window.input_line(), QStringLiteral("Look"));
     window.findChild<QPushButton*>(QStringLiteral("ok_button"))->click();
-    EXPECT_TRUE(pane_text(window).endsWith(QStringLiteral("\nxyzzy\nEh?\n\nLook\nIt is dark and golden here.\n")))
+    EXPECT_TRUE(pane_text(window).endsWith(QStringLiteral("\nfrobnicate\nEh?\n\nLook\nIt is dark and golden here.\n")))
         << pane_text(window).toStdString();
 
     QTest::keyClicks(window.input_line(), QStringLiteral("half"));
     const struct {
         Qt::Key key;
         const char* shown;
-    } steps[] = {{Qt::Key_Up, "Look"}, {Qt::Key_Up, "xyzzy"}, {Qt::Key_Up, "xyzzy"},
+    } steps[] = {{Qt::Key_Up, "Look"}, {Qt::Key_Up, "frobnicate"}, {Qt::Key_Up, "frobnicate"},
                  {Qt::Key_Down, "Look"}, {Qt::Key_Down, "half"}, {Qt::Key_Down, "half"}};
     for (const auto& step : steps) {
         QTest::keyClick(window.input_line(), step.key);

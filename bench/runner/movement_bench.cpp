@@ -1,0 +1,101 @@
+// Route finding and "go to" on the large adventure (2,000 rooms, each exit
+// present with probability 1/3, a quarter of them shut by tasks).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "large_adventure.h"
+#include "model/taf_file.h"
+#include "model/taf_reader.h"
+#include "runner/engine.h"
+#include "runner/interpreter/input.h"
+#include "runner/world/movement.h"
+#include "runner/world/travel.h"
+
+namespace {
+
+using namespace vortan;
+using namespace vortan::runner;
+
+class QuietFrontEnd : public FrontEnd {
+public:
+    void append_run(const StyledRun&) override {}
+    void clear_pane() override {}
+    Answer message_box(const Notice&, Buttons) override { return Answer::kOk; }
+    std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<int> choose(const std::string&, const std::vector<std::string>&, int) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> open_file(const FileDialog&) override { return std::nullopt; }
+    std::optional<std::string> save_file(const FileDialog&) override { return std::nullopt; }
+    bool wait_key() override { return true; }
+    void timed_wait(int) override {}
+    ClockReading clock() override { return {}; }
+    double random() override { return 0.5; }
+    void reseed() override {}
+};
+
+const Adventure& large_adventure_in_play() {
+    static const Adventure adv = [] {
+        const std::string path = (std::filesystem::temp_directory_path() / "vortan_movement_bench.taf").string();
+        save_adventure(path, vortan::bench::make_large_adventure(), "");
+        Adventure loaded;
+        const PlayLoad load = load_for_play(path, loaded, [] { return 0.5; });
+        std::remove(path.c_str());
+        if (load.status != PlayLoadStatus::kLoaded) std::fprintf(stderr, "the large adventure did not load\n");
+        loaded.player.room = 1;
+        return loaded;
+    }();
+    return adv;
+}
+
+// The reachable room farthest from room 1.
+int farthest_room(const Adventure& adv) {
+    int best = 1;
+    size_t longest = 0;
+    for (int room = 2; room <= adv.room_count(); ++room) {
+        const size_t steps = route_between(adv, 1, room).size();
+        if (steps > longest) {
+            longest = steps;
+            best = room;
+        }
+    }
+    return best;
+}
+
+void BM_RouteToTheFarthestRoom(benchmark::State& state) {
+    const Adventure& adv = large_adventure_in_play();
+    const int target = farthest_room(adv);
+    size_t steps = 0;
+    for (auto _ : state) {
+        steps = route_between(adv, 1, target).size();
+        benchmark::DoNotOptimize(steps);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_RouteToTheFarthestRoom)->Unit(benchmark::kMicrosecond);
+
+// "goto room": every room's name holds the word, so every room is matched
+// and the reply lists every reachable one.
+void BM_GotoMatchingEveryRoom(benchmark::State& state) {
+    QuietFrontEnd front;
+    Engine engine(front);
+    engine.adv = large_adventure_in_play();
+    engine.game.playing = true;
+    for (auto _ : state) {
+        engine.turn.command = "goto room";
+        evaluate(engine);
+    }
+}
+BENCHMARK(BM_GotoMatchingEveryRoom)->Unit(benchmark::kMillisecond);
+
+void BM_EnableButtons(benchmark::State& state) {
+    const Adventure& adv = large_adventure_in_play();
+    for (auto _ : state) benchmark::DoNotOptimize(enablebuttons(adv));
+}
+BENCHMARK(BM_EnableButtons);
+
+}  // namespace

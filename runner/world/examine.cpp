@@ -1,0 +1,163 @@
+// Examining and reading objects, and looking at oneself.
+#include <string>
+#include <vector>
+
+#include "runner/engine.h"
+#include "runner/interpreter/object_reference.h"
+#include "runner/interpreter/sentences.h"
+#include "runner/interpreter/words.h"
+#include "runner/room_view.h"
+#include "runner/world/contents.h"
+#include "runner/world/inventory.h"
+#include "runner/world/object_queries.h"
+#include "runner/world/verb_support.h"
+#include "runner/world/verbs.h"
+
+namespace vortan::runner {
+
+namespace {
+
+bool task_done(const Adventure& adv, int number) {
+    return number >= 1 && number <= static_cast<int>(adv.tasks.size()) && adv.tasks[static_cast<size_t>(number - 1)].done;
+}
+
+bool is_examine_command(const std::string& command) {
+    for (const char* word : {"x", "examine", "ex", "exam", "read", "look", "l"})
+        if (c(word, command)) return true;
+    return find_word(command, "look at") != std::string::npos || find_word(command, "look in") != std::string::npos;
+}
+
+bool names_player(const Adventure& adv, const std::string& command) {
+    return c("me", command) || c("myself", command) ||
+           (!adv.player.name.empty() && c(to_lower(adv.player.name), command));
+}
+
+bool named_in(const Object& o, const std::string& command) {
+    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+}
+
+void describe_object(Engine& engine, int ob, bool dim) {
+    Adventure& adv = engine.adv;
+    TurnState& turn = engine.turn;
+    const Perspective p = perspective(adv);
+    Object& o = object_ref(adv, ob);
+    std::string& reply = turn.reply_text;
+    if (dim) {
+        reply = p.subject + " can't see " + the_name(adv, ob) + " very clearly.";
+        return;
+    }
+    const bool read = c("read", turn.command);
+    if (read && o.readable && !o.read_text.empty()) {
+        reply = o.read_text;
+    } else if (read && !o.readable) {
+        reply = p.subject + " can't read " + the_name(adv, ob) + "!";
+    } else {
+        const bool alternative = o.alt_task != 0 && task_done(adv, o.alt_task) == (o.alt_task_state == 0);
+        const size_t slot = alternative && !o.alt_desc.empty() ? 1 : 0;
+        reply = slot == 1 ? o.alt_desc : o.description;
+        if (!o.sounds[slot].empty()) engine.front.play_sound(o.sounds[slot]);
+        if (!o.pictures[slot].empty()) engine.front.show_picture(o.pictures[slot]);
+    }
+    o.seen = 1;
+    set_it(engine, ob);
+    if (o.open_state == 5 || o.open_state == 6) {
+        pspace(reply);
+        reply += "The " + o.name + (o.open_state == 5 ? " is closed." : " is open.");
+    }
+    const std::string contents = whatisinon(adv, ob, ContentsPart::kBoth, true);
+    if (!contents.empty()) {
+        pspace(reply);
+        reply += contents;
+    }
+}
+
+void describe_player(Engine& engine) {
+    Adventure& adv = engine.adv;
+    const Perspective p = perspective(adv);
+    const Player& player = adv.player;
+    std::string& reply = engine.turn.reply_text;
+    const std::string am = p.subject + " " + p.verb;
+    reply = task_done(adv, player.alt_task) && !player.alt_desc.empty() ? player.alt_desc : player.description;
+    if (reply.empty()) reply = am + " as well as can be expected, considering the circumstances.";
+    if (player.posture == 1 || player.posture == 2) {
+        pspace(reply);
+        reply += am + (player.posture == 1 ? " sitting down" : " lying down");
+    }
+    if (valid_object(adv, player.on_object)) {
+        if (player.posture == 0) {
+            pspace(reply);
+            reply += am + " standing";
+        }
+        reply += " on " + the_name(adv, player.on_object);
+        object_ref(adv, player.on_object).seen = 1;
+    }
+    if (!ends_with(reply, ".")) reply += ".";
+    const std::string worn = list_objects_at(adv, loc::kWorn);
+    if (!worn.empty()) reply += "  " + am + " wearing " + worn + ".";
+    if (valid_object(adv, player.weapon))
+        reply += "  " + am + " wielding " + the_name(adv, player.weapon) + ".";
+}
+
+}  // namespace
+
+bool examines(Engine& engine) {
+    Adventure& adv = engine.adv;
+    TurnState& turn = engine.turn;
+    const std::string command = turn.command;
+    if (command == "examine" || command == "ex" || command == "x") return false;
+    if (!is_examine_command(command)) return false;
+    if (task_matches(engine, command)) return false;
+    const Perspective p = perspective(adv);
+    const int room = adv.player.room;
+    const bool dim = adv.valid_room(room) && adv.room(room).hide_objects == 1 && isdark(adv, room);
+
+    std::vector<int> referred;
+    for (int ob = 0; ob < object_count(adv); ++ob)
+        if (co(engine, ob)) referred.push_back(ob);
+    int chosen = referred.size() == 1 ? referred.front() : -1;
+    if (referred.size() > 1) {
+        const std::string last(lastword(command));
+        int matches = 0;
+        for (int ob : referred) {
+            const Object& o = object_ref(adv, ob);
+            if (equals_ignoring_case(o.name, last) || (!o.alias.empty() && equals_ignoring_case(o.alias, last))) {
+                chosen = ob;
+                ++matches;
+            }
+        }
+        if (matches != 1) chosen = -1;
+    }
+
+    if (c("all", command)) {
+        turn.reply_text = "Please examine one object at a time.";
+    } else if (chosen >= 0) {
+        describe_object(engine, chosen, dim);
+    } else if (referred.size() > 1) {
+        turn.reply_text = "Please examine one object at a time.";
+    } else {
+        // A named object out of sight.
+        for (int ob = 0; ob < object_count(adv) && turn.reply_text.empty(); ++ob) {
+            const Object& o = object_ref(adv, ob);
+            if (!named_in(o, command)) continue;
+            turn.reply_text = o.seen ? p.subject + " can't see " + the_name(adv, ob) + " from here!"
+                                     : p.subject + " can't see that.";
+        }
+        if (turn.reply_text.empty()) turn.reply_text = "Nothing special.";
+    }
+
+    if (turn.reply_text.empty() || turn.reply_text == "Nothing special.") {
+        if (names_player(adv, command)) {
+            if (dim)
+                turn.reply_text = p.subject + " can just make out that " + p.lower_subject + " " + p.verb + " okay.";
+            else
+                describe_player(engine);
+        } else if (dim) {
+            turn.reply_text = p.subject + " can't see that very clearly.";
+        } else {
+            turn.reply_text = "Nothing special.";
+        }
+    }
+    return true;
+}
+
+}  // namespace vortan::runner

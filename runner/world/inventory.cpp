@@ -1,0 +1,70 @@
+// The player's inventory and what characters carry.
+#include "runner/world/inventory.h"
+
+#include <string>
+#include <vector>
+
+#include "runner/engine.h"
+#include "runner/interpreter/output.h"
+#include "runner/interpreter/sentences.h"
+#include "runner/interpreter/task_matching.h"
+#include "runner/world/contents.h"
+#include "runner/world/object_queries.h"
+#include "runner/world/verb_support.h"
+#include "runner/world/verbs.h"
+
+namespace vortan::runner {
+
+std::string list_objects_at(Adventure& adv, int location, int parent) {
+    std::vector<std::string> names;
+    for (int ob = 0; ob < object_count(adv); ++ob) {
+        Object& o = object_ref(adv, ob);
+        if (o.location != location) continue;
+        if (parent >= 0 && o.parent != parent) continue;
+        o.seen = 1;
+        names.push_back(a_name(adv, ob));
+    }
+    return join_names(names);
+}
+
+void charinv(Engine& engine, int ch) {
+    Adventure& adv = engine.adv;
+    if (!valid_character(adv, ch)) return;
+    const std::string& name = adv.characters[static_cast<size_t>(ch)].name;
+    const std::string worn = list_objects_at(adv, loc::kCharWorn, ch);
+    const std::string carried = list_objects_at(adv, loc::kCharHeld, ch);
+    std::string& reply = engine.turn.reply_text;
+    if (!worn.empty()) reply += "  " + name + " is wearing " + worn;
+    if (!carried.empty()) reply += (worn.empty() ? "  " + name + " is" : std::string(", and")) + " carrying " + carried + ".";
+    else if (!worn.empty()) reply += ".";
+}
+
+bool inventory(Engine& engine) {
+    Adventure& adv = engine.adv;
+    TurnState& turn = engine.turn;
+    const std::string& command = turn.command;
+    if (command != "i" && command != "inv" && command != "inventory") return false;
+    const Perspective p = perspective(adv);
+    const std::string worn = list_objects_at(adv, loc::kWorn);
+    const std::string held = list_objects_at(adv, loc::kHeld);
+    std::string& reply = turn.reply_text;
+    reply = worn.empty() ? p.subject + " " + p.verb
+                         : p.subject + " " + p.verb + " wearing " + worn + ", and " + p.lower_subject + " " + p.verb;
+    reply += held.empty() ? " carrying nothing." : " carrying " + held + ".";
+    for (int ob = 0; ob < object_count(adv); ++ob) {
+        if (object_ref(adv, ob).location != loc::kHeld) continue;
+        const std::string contents = whatisinon(adv, ob, ContentsPart::kBoth, true);
+        if (contents.empty()) continue;
+        pspace(reply);
+        reply += contents;
+    }
+    // An author's inventory task speaks after the list.
+    if (task_matches(engine, command)) {
+        display(engine, reply + kNl, kTextStyle);
+        reply.clear();
+        tasks(engine, 0);
+    }
+    return true;
+}
+
+}  // namespace vortan::runner

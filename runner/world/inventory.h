@@ -1,0 +1,21 @@
+// What the player and the characters carry and wear.
+#pragma once
+
+#include <string>
+
+#include "model/adventure.h"
+
+namespace vortan::runner {
+
+struct Engine;
+
+// "  Bob is wearing a hat, and carrying a lamp." appended to the reply for
+// character `ch` (nothing when the character has nothing); every listed
+// object becomes seen.
+void charinv(Engine& engine, int ch);
+
+// The indefinite names of the objects at play-form `location` (with `parent`
+// for characters), joined "a, b and c"; each listed object becomes seen.
+std::string list_objects_at(Adventure& adv, int location, int parent = -1);
+
+}  // namespace vortan::runner
