@@ -1,10 +1,9 @@
 #include "runner/control_panel.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "runner/interpreter/sentences.h"
-#include "runner/world/exits.h"
+#include "runner/world/travel.h"
 #include "runner/world/object_queries.h"
 
 namespace vortan::runner {
@@ -26,15 +25,6 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-// The movement rules own the final word on passability; this reads the
-// exits as they stand, as the movement commands do.
-std::optional<std::array<bool, kDirections>> enablebuttons(const Adventure& adv) {
-    if (!adv.valid_room(adv.player.room)) return std::nullopt;
-    std::array<bool, kDirections> enabled{};
-    for (int direction : passable_exits(adv, adv.player.room)) enabled[static_cast<size_t>(direction)] = true;
-    return enabled;
-}
-
 const std::vector<PanelButton>& panel_buttons() {
     static const std::vector<PanelButton> buttons = {
         {"North", "North", kNorth},     {"East", "East", kEast},           {"South", "South", kSouth},
@@ -52,28 +42,6 @@ const std::vector<PanelListButton>& panel_list_buttons() {
         {PanelList::kWear, "Wear"},       {PanelList::kRemove, "Remove"},  {PanelList::kGoto, "Goto"},
     };
     return buttons;
-}
-
-std::vector<int> reachable_visited_rooms(const Adventure& adv) {
-    std::vector<int> found;
-    const int from = adv.player.room;
-    if (!adv.valid_room(from)) return found;
-    std::vector<bool> reached(static_cast<size_t>(adv.room_count()) + 1, false);
-    reached[static_cast<size_t>(from)] = true;
-    std::deque<int> queue{from};
-    while (!queue.empty()) {
-        const int room = queue.front();
-        queue.pop_front();
-        for (int direction : passable_exits(adv, room)) {
-            const int dest = adv.room(room).exits[static_cast<size_t>(direction)].dest;
-            // Room groups are not followed: where they lead is decided on the way.
-            if (!adv.valid_room(dest) || reached[static_cast<size_t>(dest)]) continue;
-            reached[static_cast<size_t>(dest)] = true;
-            queue.push_back(dest);
-            if (adv.room(dest).visited) found.push_back(dest);
-        }
-    }
-    return found;
 }
 
 std::vector<std::string> panel_list(const Adventure& adv, PanelList list) {
@@ -103,7 +71,7 @@ std::vector<std::string> panel_list(const Adventure& adv, PanelList list) {
         for (const Character& ch : adv.characters)
             if (ch.location == room && room != 0) entries.push_back(ch.name);
     if (list == PanelList::kGoto)
-        for (int dest : reachable_visited_rooms(adv)) entries.push_back(strip_tags(adv.room(dest).short_desc));
+        for (int dest : reachable_visited_rooms(adv, room)) entries.push_back(strip_tags(adv.room(dest).short_desc));
     std::sort(entries.begin(), entries.end());
     return entries;
 }

@@ -1,21 +1,15 @@
-// The control panel's rules: which direction buttons may be pressed, what
-// each button types, and what its lists offer. The control panel window
+// The control panel's rules: what each button types and what its lists
+// offer (which direction buttons may be pressed: enablebuttons,
+// runner/world/movement.h). The control panel window
 // (runner/window/control_panel.h) only draws them.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/adventure.h"
 
 namespace vortan::runner {
-
-// One flag per direction 0..11: the player's room has an exit that way that
-// may be used now. Nothing (the buttons stay as they are) while the player
-// is in no room.
-std::optional<std::array<bool, kDirections>> enablebuttons(const Adventure& adv);
 
 // The buttons that type a command at once, in the panel's order.
 struct PanelButton {
@@ -38,9 +32,5 @@ const std::vector<PanelListButton>& panel_list_buttons();
 std::vector<std::string> panel_list(const Adventure& adv, PanelList list);
 // The command typed when `entry` is chosen from the list.
 std::string panel_list_command(PanelList list, const std::string& entry);
-
-// The visited rooms that the player can walk to from the present room
-// through exits passable now.
-std::vector<int> reachable_visited_rooms(const Adventure& adv);
 
 }  // namespace vortan::runner

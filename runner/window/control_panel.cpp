@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "runner/world/movement.h"
+
 namespace vortan::runner {
 
 namespace {
@@ -105,9 +107,10 @@ QPushButton* ControlPanel::button(const QString& caption) const {
 bool ControlPanel::list_open() const { return !list_->isHidden(); }
 
 void ControlPanel::update_buttons() {
-    std::optional<std::array<bool, kDirections>> enabled = enablebuttons(adv_);
-    if (!enabled) return;
-    for (auto& [direction, button] : direction_buttons_) button->setEnabled((*enabled)[static_cast<size_t>(direction)]);
+    // Where the player is in no room the buttons stay as they were.
+    if (!adv_.valid_room(adv_.player.room)) return;
+    const std::array<bool, kDirections> enabled = enablebuttons(adv_);
+    for (auto& [direction, button] : direction_buttons_) button->setEnabled(enabled[static_cast<size_t>(direction)]);
 }
 
 void ControlPanel::open_list(PanelList list) {

@@ -6,6 +6,7 @@
 
 #include "adventure_builder.h"
 #include "runner/control_panel.h"
+#include "runner/world/movement.h"
 
 namespace vortan::testing {
 namespace {
@@ -59,9 +60,8 @@ struct House {
 };
 
 std::vector<bool> flags(const Adventure& adv) {
-    auto enabled = runner::enablebuttons(adv);
-    if (!enabled) return {};
-    return std::vector<bool>(enabled->begin(), enabled->end());
+    const auto enabled = runner::enablebuttons(adv);
+    return std::vector<bool>(enabled.begin(), enabled.end());
 }
 
 TEST(ControlPanelRules, DirectionButtonsFollowThePassableExits) {
@@ -76,8 +76,6 @@ TEST(ControlPanelRules, DirectionButtonsFollowThePassableExits) {
     EXPECT_FALSE(flags(adv)[kNorthEast]);
     adv.player.room = 2;
     EXPECT_EQ(flags(adv), (std::vector<bool>{false, false, false, true, false, true, false, false, false, false, false, false}));
-    adv.player.room = 0;  // nowhere: the buttons stay as they are
-    EXPECT_FALSE(runner::enablebuttons(adv).has_value());
 }
 
 TEST(ControlPanelRules, ListsOfferWhatTheCommandCanTake) {
