@@ -113,6 +113,19 @@ public:
     virtual void stop_sounds() {}
     virtual void show_picture(const std::string& /*name*/) {}
 
+    // ---- the window's companions ------------------------------------------
+    // The output font size changed ("inc font", "dec font").
+    virtual void font_changed(int /*size*/) {}
+    // "control panel": shows the control panel window.
+    enum class PanelAnswer { kUnavailable, kShown, kAlreadyShown };
+    virtual PanelAnswer show_control_panel() { return PanelAnswer::kUnavailable; }
+    // A new game began (a load or a restart): the map, the debugger and the
+    // control panel take the new adventure and its options.
+    virtual void adventure_loaded() {}
+    // The end of each command of a line: the control panel, the map and the
+    // debugger are brought up to date.
+    virtual void command_done() {}
+
     // ---- machine ----------------------------------------------------------
     virtual ClockReading clock() = 0;
     // Seconds on a clock that only goes forward (no midnight, no clock

@@ -161,6 +161,7 @@ void afteroa(Engine& engine) {
     engine.undo_history.set_depth(engine.settings.undo_depth);
     engine.undo_history.clear();
     take_undo_snapshot(engine);
+    engine.front.adventure_loaded();
 }
 
 void tstart(Engine& engine, const std::string& text) {

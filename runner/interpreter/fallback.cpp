@@ -188,6 +188,13 @@ Fallback fallback_commands(Engine& engine) {
         command = turn.previous_which_list;
         return Fallback::kRestart;
     }
+    if (is_one_of(command, {"control panel", "control-panel", "control", "panel"})) {
+        switch (engine.front.show_control_panel()) {
+        case FrontEnd::PanelAnswer::kShown: reply = "Control Panel on"; break;
+        case FrontEnd::PanelAnswer::kAlreadyShown: reply = "Control Panel already on."; break;
+        case FrontEnd::PanelAnswer::kUnavailable: break;
+        }
+    }
     if (c("undo", command) && reply.empty()) do_undo(engine);
 
     const bool no_reply_before = reply.empty();

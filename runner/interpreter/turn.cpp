@@ -158,6 +158,7 @@ void generaltasks(Engine& engine) {
         }
         if (outcome != Fallback::kSilent) finish_command(engine, pending_at_entry);
         engine.front.set_status(2, "Score: " + std::to_string(engine.adv.score));
+        engine.front.command_done();
         if (rest.empty()) break;
         turn.command = rest;
     }

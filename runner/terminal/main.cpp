@@ -15,6 +15,7 @@
 #include "runner/interpreter/output.h"
 #include "runner/lifecycle.h"
 #include "runner/paths.h"
+#include "runner/terminal/line_editor.h"
 #include "runner/terminal/terminal_frontend.h"
 #include "runner/walkthrough.h"
 #ifdef VORTAN_WITH_WINDOW
@@ -170,6 +171,12 @@ int main(int argc, char** argv) {
         std::cerr << "taleplay: could not play " << options.adventure << "\n";
         return 1;
     }
+    // A person at a terminal gets line editing and Tab completion.
+    LineEditor editor(STDIN_FILENO, std::cout, [&engine](const std::string& typed) -> std::optional<Completion> {
+        if (!engine.game.playing || engine.adv.no_autocomplete != 0) return std::nullopt;
+        return complete_word(engine.adv, typed);
+    });
+    if (terminal.interactive) front.line_reader = [&editor] { return editor.read_line(); };
     std::string line;
     while (!engine.finished() && front.read_command(line)) engine.enter(line);
     front.flush();

@@ -222,7 +222,14 @@ bool TerminalFrontEnd::read_command(std::string& line) {
         if (!at_line_start_) end_line();
         out_ << "> " << std::flush;
     }
-    if (!std::getline(in_, line)) {
+    if (line_reader) {
+        std::optional<std::string> read = line_reader();
+        if (!read) {
+            flush();
+            return false;
+        }
+        line = *read;
+    } else if (!std::getline(in_, line)) {
         flush();
         return false;
     }

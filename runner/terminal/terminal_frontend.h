@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ public:
 
     // The next command line; false at the end of input.
     bool read_command(std::string& line);
+    // Reads command lines instead of the input stream (the line editor of a
+    // terminal); nothing at the end of input.
+    std::function<std::optional<std::string>()> line_reader;
     void flush();
 
     void append_run(const StyledRun& run) override;

@@ -46,7 +46,23 @@ void InputLine::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Space accepts a completion on offer: the caret goes to the end first.
+    if (key == Qt::Key_Space && hasSelectedText() && selectionEnd() == text().size()) end(false);
     QLineEdit::keyPressEvent(event);
+    const QString typed = event->text();
+    if (key != Qt::Key_Backspace && key != Qt::Key_Delete && !typed.isEmpty() && typed.at(0).isPrint() &&
+        key != Qt::Key_Space)
+        offer_completion();
+}
+
+void InputLine::offer_completion() {
+    if (!completer || cursorPosition() != text().size()) return;
+    std::optional<Completion> done = completer(text().toStdString());
+    if (!done) return;
+    const QString line = QString::fromStdString(done->line);
+    const int added = static_cast<int>(QString::fromStdString(done->added).size());
+    setText(line);
+    setSelection(static_cast<int>(line.size()) - added, added);
 }
 
 }  // namespace vortan::runner

@@ -5,6 +5,10 @@
 
 #include <QLineEdit>
 #include <deque>
+#include <functional>
+#include <optional>
+
+#include "runner/interpreter/completion.h"
 
 namespace vortan::runner {
 
@@ -21,6 +25,11 @@ public:
 
     void set_waiting_for_key(bool waiting) { waiting_for_key_ = waiting; }
 
+    // Offers the completion of the word being typed after each typed
+    // character, its added letters selected: typing on replaces them, Space
+    // accepts them. Nothing is offered while this gives nothing.
+    std::function<std::optional<Completion>(const std::string& line)> completer;
+
 signals:
     void key_during_wait();
 
@@ -29,6 +38,7 @@ protected:
 
 private:
     void browse(int step);
+    void offer_completion();
 
     std::deque<QString> history_;  // front: the most recent line
     int cursor_ = 0;               // 0: not browsing; n: history_[n - 1] shown

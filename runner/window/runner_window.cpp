@@ -32,6 +32,7 @@
 #include "runner/interpreter/output.h"
 #include "runner/interpreter/sentences.h"
 #include "runner/lifecycle.h"
+#include "runner/window/companions.h"
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
 
@@ -148,7 +149,13 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
     connect(pane_, &OutputPane::link_activated, this,
             [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
 
+    companions_ = std::make_unique<Companions>(*this, options_.scripted);
     build_menus();
+    input_->completer = [this](const std::string& line) -> std::optional<Completion> {
+        const QAction* option = findChild<QAction*>(QStringLiteral("auto_complete"));
+        if (!engine_.game.playing || !option->isChecked() || !option->isEnabled()) return std::nullopt;
+        return complete_word(engine_.adv, line);
+    };
     apply_colours();
     apply_input_font();
 
@@ -202,9 +209,11 @@ void RunnerWindow::build_menus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     add_toggle(options, "auto_complete", QStringLiteral("&Auto complete"), settings_.auto_complete, "Auto complete");
+    companions_->add_control_panel_action(options, settings_.control_panel);
     connect(add_toggle(options, "verbose", QStringLiteral("&Verbose"), engine_.settings.verbose, "Verbose"),
             &QAction::toggled, this, [this](bool on) { engine_.settings.verbose = on; });
     findChild<QAction*>(QStringLiteral("verbose"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    companions_->add_show_map_action(options, settings_.show_map);
     add_hiscore_commands(options);
     options->addSeparator();
     connect(add_action(options, "clear_screen", QStringLiteral("&Clear Screen")), &QAction::triggered, this,
@@ -254,6 +263,7 @@ void RunnerWindow::build_menus() {
             &RunnerWindow::commands_help);
     connect(add_action(help, "adventure_information", QStringLiteral("Ad&venture...")), &QAction::triggered,
             this, &RunnerWindow::adventure_information);
+    companions_->add_debugger_action(help);
     help->addSeparator();
     connect(add_action(help, "about", QStringLiteral("&About Runner...")), &QAction::triggered, this,
             &RunnerWindow::about_box);
@@ -347,6 +357,7 @@ void RunnerWindow::run_engine(const std::function<void()>& work) {
     in_engine_ = true;
     work();
     in_engine_ = false;
+    companions_->engine_done();
     update_menus();
     if (engine_.finished()) {
         closing_ = true;
@@ -363,6 +374,7 @@ bool RunnerWindow::start(const std::string& adventure) {
         engine_.start("");
         if (!adventure.empty()) ok = engine_.open_adventure(adventure);
     });
+    companions_->open_at_startup();
     return ok;
 }
 
@@ -690,6 +702,7 @@ WindowSettings RunnerWindow::current_settings() const {
     s.runner.font_size = std::clamp(engine_.output.output_size, 4, 72);
     auto checked = [this](const char* id) { return findChild<QAction*>(QLatin1String(id))->isChecked(); };
     s.auto_complete = checked("auto_complete");
+    companions_->store_settings(s);
     if (isMaximized()) {
         s.height = pixels_to_twips(height());
     } else {
@@ -718,8 +731,17 @@ void RunnerWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     stop_sounds();
+    companions_->main_window_closing();
     if (!options_.scripted) write_window_settings(current_settings(), options_.program_folder);
 }
+
+// ---- FrontEnd: the companion windows ----------------------------------------------
+
+FrontEnd::PanelAnswer RunnerWindow::show_control_panel() { return companions_->show_control_panel(); }
+
+void RunnerWindow::adventure_loaded() { companions_->adventure_loaded(); }
+
+void RunnerWindow::command_done() { companions_->command_done(); }
 
 bool RunnerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class SoundPlayers;
 
 namespace vortan::runner {
 
+class Companions;
 class InputLine;
 class OutputPane;
 
@@ -66,6 +68,8 @@ public:
     bool waiting() const { return wait_loop_ != nullptr; }
     // The sound players, made on the first sound.
     platform::SoundPlayers& sounds();
+    // The map, the debugger and the control panel.
+    Companions& companions() { return *companions_; }
 
     // ---- FrontEnd -------------------------------------------------------
     void append_run(const StyledRun& run) override;
@@ -89,6 +93,10 @@ public:
     std::optional<std::string> show_hiscores(const HiscoreView& view) override;
     double random() override { return random_.next(); }
     void reseed() override { random_.reseed(); }
+    void font_changed(int size) override;
+    PanelAnswer show_control_panel() override;
+    void adventure_loaded() override;
+    void command_done() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,7 +114,6 @@ private:
     void update_menus();
     void apply_colours();
     void apply_input_font();
-    void font_changed(int size);
     void pause_if_page_full();
     void run_engine(const std::function<void()>& work);
     void enter_pressed();
@@ -138,6 +145,7 @@ private:
     QLabel* status_[3] = {nullptr, nullptr, nullptr};
     QMenu* adventure_menu_ = nullptr;
     platform::SoundPlayers* sounds_ = nullptr;
+    std::unique_ptr<Companions> companions_;
 
     std::deque<std::string> script_;
     QEventLoop* wait_loop_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "runner/interpreter/output.h"
 #include "runner/paths.h"
+#include "runner/window/association_offer.h"
 #include "runner/window/output_pane.h"
 #include "runner/window/runner_window.h"
 
@@ -71,6 +72,9 @@ int run_window_program(int argc, char** argv, const WindowProgramOptions& option
         return 0;
     }
     window.show();
+    // Start-up checks the file types, unless in safe mode or told not to.
+    if (settings.check_associations && !window.engine().paths.safe_mode())
+        offer_file_associations(&window, settings, QCoreApplication::applicationFilePath().toStdString());
     // The adventure's own questions (name, gender) come after the window is up.
     if (!window.start(options.adventure)) {
         // The reasons were shown; the window stays for the player to open another.

@@ -36,6 +36,8 @@ WindowSettings read_window_settings() {
     s.runner.undo_depth = static_cast<int>(
         std::clamp<long long>(runner.read_number("undohistory", s.runner.undo_depth), 0, UndoHistory::kMaxDepth));
     s.check_associations = runner.read_bool("Check", true);
+    s.show_map = runner.read_bool("Showmap", false);
+    s.control_panel = runner.read_bool("Control Panel", false);
 
     SettingsSection shared("Shared");
     s.runner.game_path = shared.read_text("Game Path", "");
@@ -61,6 +63,8 @@ bool write_window_settings(const WindowSettings& s, const std::string& program_f
     runner.write_bool("Myfont", s.runner.always_my_font);
     runner.write_bool("Sound", s.sound);
     runner.write_bool("Graphics", s.graphics);
+    runner.write_bool("Showmap", s.show_map);
+    runner.write_bool("Control Panel", s.control_panel);
     bool ok = runner.sync();
 
     SettingsSection shared("Shared");

@@ -21,6 +21,8 @@ struct WindowSettings {
     bool autopause = true;
     bool hiscore = true;
     bool check_associations = true;
+    bool show_map = false;       // "Showmap": the map opens at start-up
+    bool control_panel = false;  // "Control Panel": so does the control panel
     // Window geometry in twips; below -999 means not stored.
     long long top = -1000, left = -1000;
     long long height = 7500, width = 8700;

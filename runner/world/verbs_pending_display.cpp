@@ -1,9 +1,0 @@
-// Handlers whose rules are not in place yet: they take no command. This file
-// goes away when they are written.
-#include "runner/world/verbs.h"
-
-namespace vortan::runner {
-
-bool font_size_commands(Engine&) { return false; }
-
-}  // namespace vortan::runner
