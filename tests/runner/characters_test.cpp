@@ -11,14 +11,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    int turn = 0;
-    for (const Line& line : lines)
-        EXPECT_EQ(game.play(line.typed), line.shown) << "line " << ++turn << ": " << line.typed;
-}
-
 // A hall with the kitchen to the north and the garden to the east; Hamish,
 // the old man, in the hall; "z" lets one turn pass.
 struct World {

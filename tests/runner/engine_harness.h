@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "runner/engine.h"
 #include "runner/frontend.h"
@@ -184,6 +187,18 @@ inline std::string styled(const std::vector<StyledRun>& runs) {
         out += flags.empty() ? text : "[" + flags + "]" + text + "[/]";
     }
     return out;
+}
+
+// One typed line of a transcript and the exact reply it must get.
+struct Line {
+    const char* typed;
+    const char* shown;
+};
+
+inline void play_transcript(Game& game, std::initializer_list<Line> lines) {
+    int turn = 0;
+    for (const Line& line : lines)
+        EXPECT_EQ(game.play(line.typed), line.shown) << "line " << ++turn << ": " << line.typed;
 }
 
 }  // namespace vortan::testing

@@ -11,14 +11,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    int turn = 0;
-    for (const Line& line : lines)
-        EXPECT_EQ(game.play(line.typed), line.shown) << "line " << ++turn << ": " << line.typed;
-}
-
 // A kitchen and a hall; "z" lets one turn pass. Events get the state and
 // counter that loading gives them (their ranges are fixed, so the random
 // number does not matter).

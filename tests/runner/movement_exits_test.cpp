@@ -10,12 +10,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 // Hall with a kitchen to the north and a study to the east behind a locked
 // door (open once "unlock door" is done); the kitchen's hatch up to the
 // attic is open until "pull lever" is done.

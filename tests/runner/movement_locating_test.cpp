@@ -8,12 +8,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 struct House {
     AdventureBuilder b;
     int hall = b.room("the Hall", "A bare hall.");

@@ -8,12 +8,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 // A hall with a button, a door, a rope, a knife on the floor, a box and a
 // pie; the player holds a key, an apple and a stone. A coin lies next door.
 struct Hall {

@@ -11,12 +11,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 // A hall with a box that holds three small things, a fixed table, and small
 // things: a lamp, a key and a coin; a heavy anvil; a bag in the hands.
 struct World {

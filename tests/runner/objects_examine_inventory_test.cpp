@@ -10,12 +10,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 // A study with a book, a lamp, a desk (a surface) with a pen on it, a closed
 // drawer, a painting with an alternative description; a cellar elsewhere.
 struct World {

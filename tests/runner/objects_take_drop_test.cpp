@@ -8,12 +8,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 // A hall with a lamp, a key and a coin on the floor, an open box, a fixed
 // statue; a garden next door with a rock.
 struct World {

@@ -9,12 +9,6 @@
 namespace vortan::testing {
 namespace {
 
-struct Line { const char* typed; const char* shown; };
-
-void play_transcript(Game& game, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) EXPECT_EQ(game.play(line.typed), line.shown) << "typed: " << line.typed;
-}
-
 // A cloakroom with a hat on the floor, a coat and a scarf in the hands, a
 // lamp, a closed box holding a key, a fixed chest that cannot be opened, a
 // chair, a bed and a bench.
