@@ -35,6 +35,7 @@
 #include "runner/window/companions.h"
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
+#include "runner/window/picture_viewer.h"
 
 namespace vortan::runner {
 
@@ -251,7 +252,10 @@ void RunnerWindow::build_menus() {
             });
     connect(add_toggle(media, "enable_graphics", QStringLiteral("Enable &Graphics"), settings_.graphics,
                        "Graphics"),
-            &QAction::toggled, this, [this](bool on) { settings_.graphics = on; });
+            &QAction::toggled, this, [this](bool on) {
+                settings_.graphics = on;
+                if (!on && picture_) picture_->hide();
+            });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(add_action(help, "online_tutorial", QStringLiteral("Online &Tutorial")), &QAction::triggered, this,
@@ -680,6 +684,30 @@ void RunnerWindow::stop_sounds() {
     if (sounds_) sounds_->stop_all();
 }
 
+// A picture is looked for where the sounds are (its own subfolder being
+// "graphics"); one that cannot be found or read shows nothing and is noted
+// once a file.
+void RunnerWindow::show_picture(const std::string& name) {
+    if (!settings_.graphics || name.empty()) return;
+    std::optional<std::string> file = find_media_file(name, engine_.game.adventure_file, MediaKind::kPicture);
+    if (!picture_) {
+        picture_ = std::make_unique<PictureViewer>(!options_.scripted);
+        connect(picture_.get(), &PictureViewer::key_typed, this, [this](const QString& text) {
+            activateWindow();
+            input_->setFocus();
+            input_->insert(text);
+        });
+    }
+    if (!file || !picture_->load(QString::fromStdString(*file))) {
+        if (pictures_reported_.insert(name).second && !options_.scripted)
+            message_box({Icon::kInformation, "", "This picture cannot be shown here: " + name}, Buttons::kOk);
+        return;
+    }
+    picture_->present();
+    activateWindow();
+    input_->setFocus();
+}
+
 // ---- FrontEnd: machine -----------------------------------------------------------
 
 ClockReading RunnerWindow::clock() {
@@ -731,6 +759,7 @@ void RunnerWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     stop_sounds();
+    if (picture_ && picture_->isVisible()) picture_->close();
     companions_->main_window_closing();
     if (!options_.scripted) write_window_settings(current_settings(), options_.program_folder);
 }

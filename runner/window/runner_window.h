@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ namespace vortan::runner {
 class Companions;
 class InputLine;
 class OutputPane;
+class PictureViewer;
 
 // "Text Adventure Files (*.taf)|*.taf|All files (*.*)|*.*" in the form of
 // Qt's file dialogs: "Text Adventure Files (*.taf);;All files (*)".
@@ -68,6 +70,8 @@ public:
     bool waiting() const { return wait_loop_ != nullptr; }
     // The sound players, made on the first sound.
     platform::SoundPlayers& sounds();
+    // The picture viewer, made on the first picture (nullptr before).
+    PictureViewer* picture_viewer() const { return picture_.get(); }
     // The map, the debugger and the control panel.
     Companions& companions() { return *companions_; }
 
@@ -88,6 +92,7 @@ public:
     void timed_wait(int tenths) override;
     void play_sound(const std::string& name) override;
     void stop_sounds() override;
+    void show_picture(const std::string& name) override;
     ClockReading clock() override;
     std::optional<int> choose_hint(const std::vector<std::string>& questions) override;
     std::optional<std::string> show_hiscores(const HiscoreView& view) override;
@@ -146,6 +151,8 @@ private:
     QMenu* adventure_menu_ = nullptr;
     platform::SoundPlayers* sounds_ = nullptr;
     std::unique_ptr<Companions> companions_;
+    std::unique_ptr<PictureViewer> picture_;
+    std::set<std::string> pictures_reported_;  // pictures noted as unshowable
 
     std::deque<std::string> script_;
     QEventLoop* wait_loop_ = nullptr;
