@@ -2,14 +2,10 @@
 // present with probability 1/3, a quarter of them shut by tasks).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
 
-#include "large_adventure.h"
-#include "model/taf_file.h"
-#include "model/taf_reader.h"
 #include "runner/engine.h"
 #include "runner/interpreter/input.h"
+#include "quiet_play.h"
 #include "runner/world/movement.h"
 #include "runner/world/travel.h"
 
@@ -17,35 +13,12 @@ namespace {
 
 using namespace vortan;
 using namespace vortan::runner;
+using vortan::bench::QuietFrontEnd;
 
-class QuietFrontEnd : public FrontEnd {
-public:
-    void append_run(const StyledRun&) override {}
-    void clear_pane() override {}
-    Answer message_box(const Notice&, Buttons) override { return Answer::kOk; }
-    std::optional<std::string> input_box(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<int> choose(const std::string&, const std::vector<std::string>&, int) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> open_file(const FileDialog&) override { return std::nullopt; }
-    std::optional<std::string> save_file(const FileDialog&) override { return std::nullopt; }
-    bool wait_key() override { return true; }
-    void timed_wait(int) override {}
-    ClockReading clock() override { return {}; }
-    double random() override { return 0.5; }
-    void reseed() override {}
-};
-
+// The large adventure with the player in room 1, where every route starts.
 const Adventure& large_adventure_in_play() {
     static const Adventure adv = [] {
-        const std::string path = (std::filesystem::temp_directory_path() / "vortan_movement_bench.taf").string();
-        save_adventure(path, vortan::bench::make_large_adventure(), "");
-        Adventure loaded;
-        const PlayLoad load = load_for_play(path, loaded, [] { return 0.5; });
-        std::remove(path.c_str());
-        if (load.status != PlayLoadStatus::kLoaded) std::fprintf(stderr, "the large adventure did not load\n");
+        Adventure loaded = vortan::bench::large_adventure_in_play();
         loaded.player.room = 1;
         return loaded;
     }();
