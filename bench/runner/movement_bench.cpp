@@ -2,10 +2,9 @@
 // present with probability 1/3, a quarter of them shut by tasks).
 #include <benchmark/benchmark.h>
 
-
+#include "quiet_play.h"
 #include "runner/engine.h"
 #include "runner/interpreter/input.h"
-#include "quiet_play.h"
 #include "runner/world/movement.h"
 #include "runner/world/travel.h"
 

@@ -2,10 +2,9 @@
 // pattern of every task.
 #include <benchmark/benchmark.h>
 
-
+#include "quiet_play.h"
 #include "runner/engine.h"
 #include "runner/interpreter/input.h"
-#include "quiet_play.h"
 
 namespace {
 
