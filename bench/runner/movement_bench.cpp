@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "quiet_play.h"
-#include "runner/engine.h"
-#include "runner/interpreter/input.h"
+#include "runner/state/engine_state.h"
+#include "runner/game/input.h"
 #include "runner/world/movement.h"
 #include "runner/world/travel.h"
 

@@ -2,10 +2,10 @@
 // every shown text scans all objects and variables for references.
 #include <benchmark/benchmark.h>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/room_view.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/world/room_view.h"
+#include "runner/state/object_queries.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "runner/associations.h"
+#include "runner/tools/associations.h"
 #include "runner/window/window_settings.h"
 
 namespace vortan::runner {

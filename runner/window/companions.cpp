@@ -8,7 +8,7 @@
 
 #include "map/view/map_window.h"
 #include "platform/settings_store.h"
-#include "runner/interpreter/debugger_model.h"
+#include "runner/tools/debugger_model.h"
 #include "runner/window/control_panel.h"
 #include "runner/window/debugger_window.h"
 #include "runner/window/input_line.h"

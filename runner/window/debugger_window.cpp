@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "runner/engine.h"
+#include "runner/state/engine_state.h"
 
 namespace vortan::runner {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "runner/frontend.h"
+#include "runner/state/frontend.h"
 
 namespace vortan::runner {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/frontend.h"
-#include "runner/random_source.h"
+#include "runner/state/engine_state.h"
+#include "runner/state/frontend.h"
+#include "runner/state/random_source.h"
 #include "runner/window/window_settings.h"
 
 class QAction;

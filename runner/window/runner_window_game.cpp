@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <charconv>
 
-#include "runner/saves.h"
+#include "runner/game/saves.h"
 #include "runner/window/hints_dialog.h"
 #include "runner/window/hiscore_dialog.h"
 #include "runner/window/runner_window.h"

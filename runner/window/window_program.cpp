@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "runner/interpreter/output.h"
-#include "runner/paths.h"
+#include "runner/output/output.h"
+#include "runner/state/paths.h"
 #include "runner/window/association_offer.h"
 #include "runner/window/output_pane.h"
 #include "runner/window/runner_window.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runner/engine.h"
+#include "runner/state/engine_state.h"
 
 namespace vortan::runner {
 

@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/battles.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verbs.h"
 
 namespace vortan::runner {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
+#include "runner/state/engine_state.h"
+#include "runner/turn/actions.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/turn/task_matching.h"
 #include "runner/world/battles.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 
 namespace vortan::runner {

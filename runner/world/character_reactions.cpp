@@ -4,15 +4,15 @@
 // when an author's task was executed for the command.
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/character_turn.h"
 #include "runner/world/characters.h"
 #include "runner/world/inventory.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 

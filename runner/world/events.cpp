@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/output.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/turn/actions.h"
+#include "runner/output/output.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/triggered_task.h"
 #include "runner/world/verbs.h"

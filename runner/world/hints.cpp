@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
 #include "runner/world/verbs.h"
 
 namespace vortan::runner {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/world/contents.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/turn/task_matching.h"
+#include "runner/output/contents.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
 #include "runner/world/verbs.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verbs.h"
 
 namespace vortan::runner {

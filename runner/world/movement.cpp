@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/room_view.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/turn/task_matching.h"
+#include "runner/world/room_view.h"
 #include "runner/world/exits.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/verbs.h"
 

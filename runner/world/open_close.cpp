@@ -1,12 +1,12 @@
 // Opening and closing objects that can be opened.
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/contents.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/output/contents.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
 #include "runner/world/verbs.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "runner/engine.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 

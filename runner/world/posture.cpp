@@ -1,10 +1,10 @@
 // Sitting, standing and lying, on the floor or on furniture.
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
 #include "runner/world/verbs.h"
 

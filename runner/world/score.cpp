@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/lifecycle.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/game/lifecycle.h"
 #include "runner/world/verbs.h"
 
 namespace vortan::runner {

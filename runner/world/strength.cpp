@@ -2,10 +2,10 @@
 // and how often the characters strike.
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
 #include "runner/world/battles.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 

@@ -3,11 +3,11 @@
 #include <deque>
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/input.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
+#include "runner/state/engine_state.h"
+#include "runner/game/input.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/exits.h"
 #include "runner/world/movement.h"
 #include "runner/world/verbs.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/task_matching.h"
+#include "runner/state/engine_state.h"
+#include "runner/turn/actions.h"
+#include "runner/turn/task_matching.h"
 
 namespace vortan::runner {
 

@@ -1,10 +1,10 @@
 #include "runner/world/verb_support.h"
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/turn/task_matching.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 

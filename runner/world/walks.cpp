@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
 #include "runner/world/character_turn.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/triggered_task.h"
 #include "runner/world/movement.h"
 

@@ -7,8 +7,8 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/interpreter/actions.h"
-#include "runner/room_view.h"
+#include "runner/turn/actions.h"
+#include "runner/world/room_view.h"
 
 namespace {
 

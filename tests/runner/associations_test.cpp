@@ -1,7 +1,7 @@
 // The Runner's file types: reading the registration and the files written.
 #include <gtest/gtest.h>
 
-#include "runner/associations.h"
+#include "runner/tools/associations.h"
 
 namespace vortan::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle_arena.h"
-#include "runner/interpreter/actions.h"
-#include "runner/world/object_queries.h"
+#include "runner/turn/actions.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 
 namespace vortan::testing {

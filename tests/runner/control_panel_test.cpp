@@ -5,7 +5,7 @@
 #include <map>
 
 #include "adventure_builder.h"
-#include "runner/control_panel.h"
+#include "runner/tools/control_panel.h"
 #include "runner/world/movement.h"
 
 namespace vortan::testing {

@@ -1,9 +1,9 @@
 // The word tests and the cutting of a typed line into commands.
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/command_prep.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/interpreter/words.h"
+#include "runner/turn/command_prep.h"
+#include "runner/turn/task_matching.h"
+#include "runner/text/words.h"
 
 namespace vortan::runner {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "runner/interpreter/output.h"
-#include "runner/lifecycle.h"
+#include "runner/output/output.h"
+#include "runner/game/lifecycle.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "tests/runner/adventure_builder.h"
 
 namespace vortan::runner {

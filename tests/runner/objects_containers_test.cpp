@@ -5,7 +5,7 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/world/contents.h"
+#include "runner/output/contents.h"
 #include "runner/world/placement.h"
 
 namespace vortan::testing {

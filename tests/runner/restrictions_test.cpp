@@ -9,7 +9,7 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/interpreter/restrictions.h"
+#include "runner/turn/restrictions.h"
 
 namespace {
 

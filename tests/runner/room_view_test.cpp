@@ -1,7 +1,7 @@
 // The room view as the player reads it, played through the engine.
 #include <gtest/gtest.h>
 
-#include "runner/room_view.h"
+#include "runner/world/room_view.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 

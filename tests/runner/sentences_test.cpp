@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/sentences.h"
+#include "runner/text/sentences.h"
 #include "tests/runner/adventure_builder.h"
 
 namespace vortan::runner {

@@ -1,9 +1,9 @@
 // Every reference an author can write between percent signs.
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/substitutions.h"
-#include "runner/saves.h"
+#include "runner/output/output.h"
+#include "runner/output/substitutions.h"
+#include "runner/game/saves.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 

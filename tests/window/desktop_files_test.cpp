@@ -11,7 +11,7 @@
 namespace {
 
 QString read(const std::string& name) {
-    QFile file(QDir::cleanPath(QString::fromLatin1(VORTAN_TEST_DATA "/../../runner/window/desktop/")) + QLatin1Char('/') +
+    QFile file(QDir::cleanPath(QString::fromLatin1(VORTAN_TEST_DATA "/../../platform/desktop/")) + QLatin1Char('/') +
                QString::fromStdString(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return QString::fromUtf8(file.readAll());

@@ -1,0 +1,139 @@
+// The Runner's engine: one loaded adventure and the state of play around it.
+// It takes the player's typed lines and produces styled output runs through
+// the front end; it knows no window library.
+//
+// The engine is a plain holder of state with a few program-level operations.
+// The rules live in modules of free functions that take the engine:
+//   runner/lifecycle.h          loading, starting, restarting, quitting
+//   runner/room_view.h          the room view and darkness
+//   runner/interpreter/...      output, input line, turn routine
+//   runner/world/...            object queries and the world's rules
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/adventure.h"
+#include "model/taf_reader.h"
+#include "runner/state/frontend.h"
+#include "runner/turn/task_matching.h"
+#include "runner/state/transcript.h"
+#include "runner/state/paths.h"
+#include "runner/state/undo_history.h"
+
+namespace vortan::runner {
+
+inline constexpr char kProgramVersion[] = "3.90";
+inline constexpr char kReleaseNumber[] = "20";
+inline constexpr char kBuildDate[] = "31/05/01";
+
+// Reads an adventure file into play form (the file reader by default; tests
+// serve adventures built in memory).
+using AdventureLoader = std::function<PlayLoad(const std::string& path, Adventure& adv,
+                                               const std::function<double()>& random)>;
+
+// The player's display choices (the window stores them; other front ends
+// use the defaults).
+struct RunnerSettings {
+    std::uint32_t text1 = 0xFF3232;  // typed commands
+    std::uint32_t text2 = 0x00FF00;  // normal text
+    std::string font_name = "Arial";
+    int font_size = 12;
+    bool always_my_font = false;
+    bool verbose = false;
+    bool show_brackets = true;
+    bool show_gt = false;
+    bool show_short_roomnames = false;
+    std::string game_path;  // the adventure last chosen in the open dialog
+    bool hiscores = true;   // the high-score table is offered at the end of a game
+    int undo_depth = UndoHistory::kDefaultDepth;
+};
+
+// The life of the program and of the loaded game.
+struct GameState {
+    std::string adventure_file;  // as the user gave it; a restart reloads it
+    std::string save_file;
+    bool playing = false;
+    bool loading = false;
+    bool saved = true;          // nothing to save
+    bool save_blocked = false;  // the adventure has its own "save" command
+    bool program_ending = false;  // quit accepted, or a start-up question was left
+    int ended = 0;  // 0 in play; the game has ended: 1 won, 2 died, 3 otherwise
+    std::int64_t play_clock_start = 0;  // monotonic second at which the play time was 0
+    bool hint_warning_shown = false;    // once per run of the program
+};
+
+// What the pronoun words of a command stand for.
+struct Referents {
+    std::string it_shown = "Absolutely nothing";
+    std::string it_text = "nothing";
+    std::string last_character = "Nobody";
+    std::string him = "No male";
+    std::string her = "No female";
+};
+
+// The command being handled and its reply.
+struct TurnState {
+    std::string command;
+    std::string command_after_synonyms;
+    std::string reply_text;
+    int referenced_object = -1;
+    int referenced_character = -1;
+    i32 referenced_number = 0;
+    bool task_executed = false;
+    bool no_time = false;
+    bool cant_do_here = false;
+    std::string pending_question;
+    std::string which_list, previous_which_list;
+    int ambiguous_object = -1;
+    bool answering_which = false;  // the command is a Which question's answer, rebuilt
+    int world_rounds = 0;          // rounds of characters and events played so far
+    std::array<std::string, 101> history;  // [1] most recent line
+    PatternIndex patterns;
+};
+
+enum class WaitState { kNormal = 0, kWaitingForKey = 1, kKeyArrived = 2, kTimedWait = 3 };
+
+struct OutputState {
+    Align pane_alignment = Align::kLeft;  // of the pane's current paragraph
+    bool pane_empty = true;
+    std::string output_face = "Arial";    // level 0 of the font stack
+    int output_size = 12;
+    WaitState wait_state = WaitState::kNormal;
+    Transcript transcript;
+};
+
+struct Engine {
+    explicit Engine(FrontEnd& front_end, RunnerSettings runner_settings = {},
+                    AdventureLoader adventure_loader = {});
+
+    // ---- program-level operations -----------------------------------------
+    // Start-up: the banner, then the command-line adventure when that names
+    // an existing file (silently nothing otherwise).
+    void start(const std::string& command_line);
+    // Loads `path` and starts play; false (with the reasons shown) otherwise.
+    bool open_adventure(const std::string& path);
+    // The input line's Enter with the player's text.
+    void enter(const std::string& typed_line);
+    // The quit sequence; true when the program may end now.
+    bool request_quit();
+    bool finished() const { return game.program_ending; }
+
+    double random() { return front.random(); }
+
+    FrontEnd& front;
+    RunnerSettings settings;
+    RunnerPaths paths;
+    AdventureLoader loader;
+
+    Adventure adv;
+    GameState game;
+    Referents referents;
+    TurnState turn;
+    OutputState output;
+    UndoHistory undo_history;
+};
+
+}  // namespace vortan::runner

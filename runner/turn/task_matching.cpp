@@ -1,0 +1,363 @@
+#include "runner/turn/task_matching.h"
+
+#include <algorithm>
+#include <string>
+
+#include "runner/state/engine_state.h"
+#include "runner/turn/restrictions.h"
+#include "runner/text/sentences.h"
+#include "runner/turn/actions.h"
+#include "runner/text/words.h"
+
+namespace vortan::runner {
+
+namespace {
+
+char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool same_ignoring_case(std::string_view text, size_t at, std::string_view part) {
+    if (at + part.size() > text.size()) return false;
+    for (size_t i = 0; i < part.size(); ++i)
+        if (lower(text[at + i]) != lower(part[i])) return false;
+    return true;
+}
+
+bool contains_ignoring_case(std::string_view text, std::string_view part) {
+    if (part.empty()) return true;
+    for (size_t at = 0; at + part.size() <= text.size(); ++at)
+        if (same_ignoring_case(text, at, part)) return true;
+    return false;
+}
+
+// Every command is matched against every pattern of every task, so the
+// patterns that need filling in are filled into one reused buffer and the
+// others are compared where they stand.
+std::string& fill_buffer() {
+    static thread_local std::string buffer;
+    return buffer;
+}
+
+// The objects and characters a command names do not change while its patterns
+// are matched, so each search is made once per match and remembered here.
+struct NamedSearch {
+    bool done = false;
+    const std::string* word = nullptr;  // the first name found, which goes into the pattern
+    int referenced = -1;                // the last one found
+};
+struct MatchCache {
+    NamedSearch object, reverse_object, character;
+};
+
+void replace_reference(std::string& pattern, std::string_view reference, const std::string& by) {
+    replace_all(pattern, reference, by);
+}
+
+const Variable* find_variable(const Adventure& adv, std::string_view name) {
+    for (const Variable& v : adv.variables)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
+// "%name%" becomes the variable's value, "%t_name%" its value in words. The
+// pattern's own references are looked up, so that a pattern costs nothing
+// for each variable of the adventure.
+void fill_variables(const Adventure& adv, std::string& pattern) {
+    size_t open = pattern.find('%');
+    while (open != std::string::npos) {
+        const size_t close = pattern.find('%', open + 1);
+        if (close == std::string::npos) return;
+        const std::string_view name(pattern.data() + open + 1, close - open - 1);
+        const Variable* v = find_variable(adv, name);
+        std::string value;
+        if (v) {
+            value = std::to_string(v->value);
+        } else if (starts_with(name, "t_") && (v = find_variable(adv, name.substr(2))) != nullptr) {
+            value = int2text(v->value);
+        } else {
+            open = close;  // not a variable: the closing mark may open the next reference
+            continue;
+        }
+        pattern.replace(open, close - open + 1, value);
+        open = pattern.find('%', open + value.size());
+    }
+}
+
+// Finds the seen objects named in `words`: each becomes the referenced object
+// (so the last one named stays referenced); the first name is returned.
+const std::string* name_objects(Engine& engine, std::string_view words, bool& any) {
+    const std::string* first = nullptr;
+    const auto& objects = engine.adv.objects;
+    for (size_t ob = 0; ob < objects.size(); ++ob) {
+        if (!objects[ob].seen || !c(objects[ob].name, words)) continue;
+        engine.turn.referenced_object = static_cast<int>(ob);
+        any = true;
+        if (!first) first = &objects[ob].name;
+    }
+    for (size_t ob = 0; ob < objects.size(); ++ob) {
+        const std::string& alias = objects[ob].alias;
+        if (!objects[ob].seen || alias.empty() || !c(alias, words)) continue;
+        engine.turn.referenced_object = static_cast<int>(ob);
+        any = true;
+        if (!first) first = &alias;
+    }
+    return first;
+}
+
+void fill_characters(Engine& engine, std::string& pattern, std::string_view text, NamedSearch& search) {
+    if (!search.done) {
+        search.done = true;
+        const auto& characters = engine.adv.characters;
+        for (size_t ch = 0; ch < characters.size(); ++ch) {
+            if (characters[ch].name.empty() || !c(characters[ch].name, text)) continue;
+            search.referenced = static_cast<int>(ch);
+            if (!search.word) search.word = &characters[ch].name;
+        }
+    }
+    if (!search.word) return;
+    engine.turn.referenced_character = search.referenced;
+    replace_reference(pattern, "%character%", *search.word);
+}
+
+// The pattern with its references filled in from the command.
+const std::string& fill_pattern(Engine& engine, const std::string& stored, const std::string& text,
+                                MatchCache& cache) {
+    std::string& pattern = fill_buffer();
+    pattern.assign(stored);
+    if (pattern.find("%object%") != std::string::npos) {
+        NamedSearch& search = cache.object;
+        if (!search.done) {
+            search.done = true;
+            const int before = engine.turn.referenced_object;
+            bool any = false;
+            search.word = name_objects(engine, engine.turn.command_after_synonyms, any);
+            if (!any) search.word = name_objects(engine, text, any);
+            search.referenced = any ? engine.turn.referenced_object : -1;
+            engine.turn.referenced_object = before;
+        }
+        if (search.referenced >= 0) engine.turn.referenced_object = search.referenced;
+        if (search.word) replace_reference(pattern, "%object%", *search.word);
+    }
+    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
+    if (pattern.find("%number%") != std::string::npos &&
+        numintext(text, engine.turn.referenced_number))
+        replace_reference(pattern, "%number%", std::to_string(engine.turn.referenced_number));
+    if (pattern.find("%t_number%") != std::string::npos &&
+        numintext2(text, engine.turn.referenced_number))
+        replace_reference(pattern, "%t_number%", int2text(engine.turn.referenced_number));
+    fill_variables(engine.adv, pattern);
+    return pattern;
+}
+
+// Typed text never holds "%" (it is escaped), so a pattern with a reference
+// left unfilled matches nothing.
+bool unfilled(const std::string& pattern) { return pattern.find('%') != std::string::npos; }
+
+// A reverse pattern's object and character references. The object's own word
+// (its name or alias as typed) goes into the pattern, so that "close box"
+// reverses "open box".
+const std::string& fill_reverse_pattern(Engine& engine, const std::string& stored, const std::string& text,
+                                        MatchCache& cache) {
+    std::string& pattern = fill_buffer();
+    pattern.assign(stored);
+    if (pattern.find("%object%") != std::string::npos) {
+        NamedSearch& search = cache.reverse_object;
+        if (!search.done) {
+            search.done = true;
+            const auto& objects = engine.adv.objects;
+            for (size_t ob = 0; ob < objects.size(); ++ob) {
+                const Object& o = objects[ob];
+                if (!o.seen) continue;
+                const std::string* named = c(o.name, text) ? &o.name
+                                           : (!o.alias.empty() && c(o.alias, text)) ? &o.alias : nullptr;
+                if (!named) continue;
+                search.referenced = static_cast<int>(ob);
+                if (!search.word) search.word = named;
+            }
+        }
+        if (search.referenced >= 0) engine.turn.referenced_object = search.referenced;
+        if (search.word) replace_reference(pattern, "%object%", *search.word);
+    }
+    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
+    return pattern;
+}
+
+bool pattern_matches(Engine& engine, const std::string& stored, const std::string& text, bool reverse,
+                     MatchCache& cache) {
+    // The text before the first reference or star stays in the filled pattern
+    // and must begin the command, so most patterns are ruled out here, before
+    // anything is filled in.
+    const size_t literal = std::min(stored.find('%'), stored.find('*'));
+    if (!same_ignoring_case(text, 0, std::string_view(stored).substr(0, std::min(literal, stored.size()))))
+        return false;
+    const std::string& pattern = stored.find('%') == std::string::npos ? stored
+                                 : reverse ? fill_reverse_pattern(engine, stored, text, cache)
+                                           : fill_pattern(engine, stored, text, cache);
+    if (&pattern != &stored && unfilled(pattern)) return false;
+    if (pattern.find('*') != std::string::npos) return checkstar(text, pattern);
+    return equals_ignoring_case(pattern, text);
+}
+
+bool available_here(const Adventure& adv, const Task& task) {
+    const int room = adv.player.room;
+    return room >= 1 && static_cast<size_t>(room) <= task.rooms.size() &&
+           task.rooms[static_cast<size_t>(room - 1)] != 0;
+}
+
+// A task that would move the referenced object while that object is fixed in place.
+bool moves_static_referenced_object(const Engine& engine, const Task& task) {
+    const Adventure& adv = engine.adv;
+    const int ob = engine.turn.referenced_object;
+    if (ob < 0 || ob >= static_cast<int>(adv.objects.size()) || !adv.objects[static_cast<size_t>(ob)].is_static)
+        return false;
+    for (const Action& action : task.actions) {
+        if (action.kind != 0) continue;
+        if (action.subject == 2) return true;
+        if (action.subject >= 3 && xns(adv, action.subject - 3, SubList::kDynamic) == ob) return true;
+    }
+    return false;
+}
+
+PatternIndex::Entry prepare(const std::string& stored, int slot, bool reverse) {
+    PatternIndex::Entry entry;
+    entry.slot = static_cast<std::uint8_t>(slot);
+    entry.reverse = reverse;
+    const size_t literal = std::min({stored.find('%'), stored.find('*'), stored.size(), entry.start.size()});
+    entry.length = static_cast<std::uint8_t>(literal);
+    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower(stored[i]);
+    return entry;
+}
+
+const PatternIndex& pattern_index(Engine& engine) {
+    PatternIndex& index = engine.turn.patterns;
+    const auto& all = engine.adv.tasks;
+    if (index.built_for == all.data() && index.task_count == all.size()) return index;
+    index = PatternIndex{};
+    index.built_for = all.data();
+    index.task_count = all.size();
+    for (const Task& task : all) {
+        index.first.push_back(static_cast<std::uint32_t>(index.entries.size()));
+        for (int j = 0; j < kMaxPatterns; ++j) {
+            const std::string& forward = task.commands[static_cast<size_t>(j)];
+            if (!forward.empty()) index.entries.push_back(prepare(forward, j, false));
+            const std::string& backward = task.reverse_commands[static_cast<size_t>(j)];
+            if (!backward.empty()) index.entries.push_back(prepare(backward, j, true));
+        }
+    }
+    index.first.push_back(static_cast<std::uint32_t>(index.entries.size()));
+    return index;
+}
+
+bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
+    if (text.size() < entry.length) return true;
+    for (size_t i = 0; i < entry.length; ++i)
+        if (lower(text[i]) != entry.start[i]) return true;
+    return false;
+}
+
+bool restrictions_pass(Engine& engine, int taskno, int running) {
+    const int count = static_cast<int>(engine.adv.tasks[static_cast<size_t>(taskno)].restrictions.size());
+    for (int r = 0; r < count; ++r)
+        if (!passrest(engine, taskno, r, running)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool checkstar(std::string_view text, std::string_view pattern) {
+    // A star at either end may match nothing: "take *" matches "take".
+    static thread_local std::string padded;
+    padded.clear();
+    if (pattern.size() >= 2 && pattern[0] == '*' && pattern[1] == ' ') padded += ' ';
+    padded += text;
+    if (pattern.size() >= 2 && pattern[pattern.size() - 1] == '*' && pattern[pattern.size() - 2] == ' ')
+        padded += ' ';
+    const std::string_view t = padded;
+
+    size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return equals_ignoring_case(t, pattern);
+    if (!same_ignoring_case(t, 0, pattern.substr(0, star))) return false;
+    for (;;) {
+        const size_t next = pattern.find('*', star + 1);
+        const std::string_view segment =
+            pattern.substr(star + 1, next == std::string_view::npos ? std::string_view::npos : next - star - 1);
+        if (next == std::string_view::npos)
+            return segment.size() <= t.size() && same_ignoring_case(t, t.size() - segment.size(), segment);
+        if (!contains_ignoring_case(t, segment)) return false;
+        star = next;
+    }
+}
+
+int checktask(Engine& engine, const std::string& text, int running) {
+    Adventure& adv = engine.adv;
+    TurnState& turn = engine.turn;
+    const int count = static_cast<int>(adv.tasks.size());
+    MatchCache cache;
+    const PatternIndex& index = pattern_index(engine);
+    for (int t = 0; t < count; ++t) {
+        const Task& task = adv.tasks[static_cast<size_t>(t)];
+        const bool available = available_here(adv, task);
+        if (running == 0 && !available) continue;
+        bool matched = false, reverse_now = false;
+        for (std::uint32_t k = index.first[static_cast<size_t>(t)]; k < index.first[static_cast<size_t>(t) + 1]; ++k) {
+            const PatternIndex::Entry& entry = index.entries[k];
+            if (!entry.reverse) {
+                const std::string& forward = task.commands[entry.slot];
+                if ((!ruled_out(entry, text) && pattern_matches(engine, forward, text, false, cache)) ||
+                    (forward == "&&" && running == 2))
+                    matched = true;
+                if (matched && (!task.done || !task.reversible)) break;
+                continue;
+            }
+            const std::string& backward = task.reverse_commands[entry.slot];
+            if (task.reversible &&
+                ((!ruled_out(entry, text) && pattern_matches(engine, backward, text, true, cache)) ||
+                 (backward == "&&" && running == 2))) {
+                if ((task.done || task.repeatable) && available) {
+                    reverse_now = true;
+                    break;
+                }
+                if (!task.done && !task.repeatable && turn.reply_text.empty()) turn.reply_text = task.repeat_msg;
+            }
+        }
+        if (!reverse_now) {
+            if (!matched) continue;
+            if (!available) {
+                if (running == 1 && turn.reply_text.empty()) {
+                    bool anywhere = false;
+                    for (const std::string& pattern : task.commands) anywhere = anywhere || pattern == "*";
+                    if (!anywhere) turn.cant_do_here = true;
+                }
+                continue;
+            }
+            if (task.done && !task.repeatable) {
+                if (running == 1) turn.reply_text = task.repeat_msg;
+                continue;
+            }
+        }
+        if (moves_static_referenced_object(engine, task)) continue;
+        if (!restrictions_pass(engine, t, running)) continue;
+        if (reverse_now) {
+            reverse_task(engine, t);
+            return kTaskReversed;
+        }
+        return t;
+    }
+    return kNoTask;
+}
+
+bool tasks(Engine& engine, int mode) {
+    if (engine.game.ended != 0) return false;
+    const int running = mode > 1 ? 2 : 1 - mode;
+    const std::string before = engine.turn.reply_text;
+    const int t = checktask(engine, engine.turn.command, running);
+    if (t >= 0) execute_task(engine, t, mode);
+    return t >= 0 || t == kTaskReversed || engine.turn.reply_text != before;
+}
+
+void reverse_task(Engine& engine, int taskno) {
+    Task& task = engine.adv.tasks.at(static_cast<size_t>(taskno));
+    engine.turn.reply_text = task.reverse_msg;
+    task.done = 0;
+}
+
+}  // namespace vortan::runner

@@ -1,0 +1,169 @@
+#include "runner/turn/turn.h"
+
+#include "runner/state/engine_state.h"
+#include "runner/turn/command_prep.h"
+#include "runner/turn/fallback.h"
+#include "runner/game/input.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/turn/task_matching.h"
+#include "runner/text/words.h"
+#include "runner/world/room_view.h"
+#include "runner/world/verbs.h"
+
+namespace vortan::runner {
+
+namespace {
+
+// A pending answer or "both" rewrites the command at most this often per line.
+constexpr int kMaxRestarts = 4;
+
+void reset_command_state(Engine& engine) {
+    TurnState& turn = engine.turn;
+    turn.reply_text.clear();
+    ++engine.adv.turns;
+    turn.task_executed = false;
+    turn.referenced_object = -1;
+    turn.referenced_character = -1;
+    turn.no_time = false;
+    turn.cant_do_here = false;
+}
+
+// By its name or by its descriptor ("ask man about the key").
+bool names_character(const Adventure& adv, const std::string& command) {
+    for (const Character& ch : adv.characters) {
+        if (!ch.name.empty() && c(ch.name, command)) return true;
+        if (!ch.descriptor.empty() && c(ch.descriptor, command)) return true;
+    }
+    return false;
+}
+
+// "past" or "history": the lines typed so far, oldest first.
+void show_history(Engine& engine) {
+    TurnState& turn = engine.turn;
+    turn.no_time = true;
+    for (int n = 100; n >= 0; --n) {
+        const std::string& entry = turn.history[static_cast<size_t>(n)];
+        if (entry.empty()) continue;
+        turn.reply_text += "History " + std::to_string(n) + ":  " + entry;
+        if (n > 1) turn.reply_text += kNl;
+    }
+}
+
+// The built-in verbs and the fallback replies (after handler chain A).
+Fallback other_handlers(Engine& engine) {
+    TurnState& turn = engine.turn;
+    const std::string& command = turn.command;
+    wears(engine);
+    removes(engine);
+    if (engine.adv.battles_enabled == 1) dobattle(engine);
+    if (command == "hint") dohints(engine);
+    if (command == "commands" || command == "help") {
+        turn.reply_text = "Failing that, try asking someone!";
+        engine.front.message_box(
+            Notice{Icon::kInformation, "Commands",
+                   "Type what you want to do, such as \"take lamp\", \"north\", \"look\" or "
+                   "\"inventory\".  Several commands may be typed on one line, separated by "
+                   "commas or \"then\"."},
+            Buttons::kOk);
+    }
+    if (command == "clear" || command == "cls" || command == "clr") {
+        clear_screen(engine);
+        turn.reply_text = "Screen cleared.";
+    }
+    sitstand(engine);
+    openclose(engine);
+    if (command == "past" || command == "history") show_history(engine);
+    if (moves(engine, engine.adv.player.room)) return Fallback::kDone;
+    if (is_look_command(command)) {
+        if (!turn.task_executed || turn.reply_text == "Nothing special.") {
+            turn.reply_text.clear();
+            viewroom(engine, engine.adv.player.room, false);
+        }
+        return Fallback::kDone;
+    }
+    if (examines(engine)) return Fallback::kDone;
+    return fallback_commands(engine);
+}
+
+void show_reply(Engine& engine) {
+    const std::string& reply = engine.turn.reply_text;
+    if (ends_with(reply, std::string("...") + kNl))
+        display(engine, reply, kTextStyle);
+    else
+        display(engine, reply + kNl, kTextStyle);
+}
+
+// Steps after the handlers: the pending question, the world's turn, the reply.
+void finish_command(Engine& engine, const std::string& pending_at_entry) {
+    TurnState& turn = engine.turn;
+    Adventure& adv = engine.adv;
+    const std::string& reply = turn.reply_text;
+    if (reply == "With what?" || ends_with(reply, "with?")) turn.pending_question = turn.command + " with ";
+
+    const bool character = names_character(adv, turn.command);
+    if (reply.empty() && !character) turn.reply_text = adv.not_understood;
+    else if (engine.game.ended == 0 && !turn.no_time) world_round(engine);
+    if (!turn.no_time) engine.game.saved = false;
+
+    if (!engine.game.playing && engine.game.ended == 0) turn.reply_text = "Please open an adventure!";
+    if (!pending_at_entry.empty() && turn.pending_question == pending_at_entry) turn.pending_question.clear();
+
+    if (turn.ambiguous_object < 0 || turn.task_executed) {
+        show_reply(engine);
+    } else if (turn.pending_question.empty() && !turn.answering_which) {
+        const Object& o = adv.objects[static_cast<size_t>(turn.ambiguous_object)];
+        const std::string& noun = (!c(o.name, turn.command) && !o.alias.empty()) ? o.alias : o.name;
+        display(engine, "Which " + noun + ".  " + capitalise(turn.which_list) + kNl, kTextStyle);
+        turn.pending_question = to_lower(noun) + "|" + turn.command;
+    } else {
+        // The answer to a Which question named none of the candidates.
+        display(engine, std::string("That wasn't one of the options!") + kNl, kTextStyle);
+        turn.pending_question.clear();
+    }
+    turn.ambiguous_object = -1;
+    turn.answering_which = false;
+    turn.previous_which_list = turn.which_list;
+    turn.which_list.clear();
+}
+
+}  // namespace
+
+bool is_look_command(const std::string& command) {
+    for (const char* look : {"l", "look", "x room", "x location", "examine room", "look room",
+                             "examine location", "l room"})
+        if (command == look) return true;
+    return false;
+}
+
+void generaltasks(Engine& engine) {
+    TurnState& turn = engine.turn;
+    const std::string pending_at_entry = turn.pending_question;
+    const std::string line = turn.command;
+    turn.answering_which = false;
+    int restarts = 0;
+    for (;;) {
+        reset_command_state(engine);
+        const std::string rest = prepare_command(engine);
+
+        Fallback outcome = Fallback::kDone;
+        if (!(takes(engine) || drops(engine) || inventory(engine) || insides(engine) || tasks(engine, 0)))
+            outcome = other_handlers(engine);
+        if (outcome == Fallback::kFinished) return;
+        if (outcome == Fallback::kRestart) {
+            // The rewritten command starts afresh; the rest of the line is dropped.
+            turn.command = convcomm(turn.command);
+            if (++restarts <= kMaxRestarts) continue;
+            outcome = Fallback::kDone;
+        }
+        if (outcome != Fallback::kSilent) finish_command(engine, pending_at_entry);
+        engine.front.set_status(2, "Score: " + std::to_string(engine.adv.score));
+        engine.front.command_done();
+        if (rest.empty()) break;
+        turn.command = rest;
+    }
+    if (!c("undo", line)) take_undo_snapshot(engine);
+    turn.reply_text.clear();
+}
+
+}  // namespace vortan::runner
