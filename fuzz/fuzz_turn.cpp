@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/fuzz_common.h"
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/scripted/scripted_frontend.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // every shown text scans all objects and variables for references.
 #include <benchmark/benchmark.h>
 
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/output/output.h"
 #include "runner/world/room_view.h"
 #include "runner/state/object_queries.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "quiet_play.h"
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/game/input.h"
 
 namespace {

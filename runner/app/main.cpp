@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/output/output.h"
 #include "runner/game/lifecycle.h"
 #include "runner/state/paths.h"

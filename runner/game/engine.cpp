@@ -1,29 +1,18 @@
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "runner/game/input.h"
 #include "runner/game/lifecycle.h"
+#include "runner/turn/task_matching.h"
 
 namespace vortan::runner {
 
-namespace {
-
-AdventureLoader file_loader() {
-    return [](const std::string& path, Adventure& adv, const std::function<double()>& random) {
-        return load_for_play(path, adv, random);
-    };
-}
-
-}  // namespace
-
 Engine::Engine(FrontEnd& front_end, RunnerSettings runner_settings, AdventureLoader adventure_loader)
-    : front(front_end),
-      settings(std::move(runner_settings)),
-      loader(adventure_loader ? std::move(adventure_loader) : file_loader()) {
-    output.output_face = settings.font_name;
-    output.output_size = settings.font_size;
+    : EngineState(front_end, std::move(runner_settings), std::move(adventure_loader)) {
+    author_tasks = &task_matcher();
+    game_control = &life_cycle();
 }
 
 void Engine::start(const std::string& command_line) {
@@ -33,9 +22,7 @@ void Engine::start(const std::string& command_line) {
     // case-sensitive); a name that is not an existing file leaves the banner alone.
     std::error_code ec;
     if (command_line.empty() || !std::filesystem::is_regular_file(command_line, ec)) return;
-    if (!openadv(*this, command_line)) return;
-    game.adventure_file = command_line;
-    afteroa(*this);
+    open_adventure(command_line);
 }
 
 bool Engine::open_adventure(const std::string& path) {

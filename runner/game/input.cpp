@@ -7,30 +7,15 @@
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/turn/turn.h"
-#include "runner/world/verbs.h"
+#include "runner/game/end_of_game.h"
 
 namespace vortan::runner {
-
-std::string convcomm(const std::string& text) {
-    std::string out;
-    bool blank = false;
-    for (char ch : text) {
-        if (ch == ' ') {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.empty()) out += ' ';
-        blank = false;
-        out += ch;
-    }
-    return out;
-}
 
 namespace {
 
 // The line is abandoned; the per-command state is put right so that the next
 // line starts cleanly.
-void report_error(Engine& engine, const std::string& what) {
+void report_error(EngineState& engine, const std::string& what) {
     TurnState& turn = engine.turn;
     const std::string typed = unescape(turn.history[1]);
     turn.ambiguous_object = -1;
@@ -48,7 +33,7 @@ void report_error(Engine& engine, const std::string& what) {
 
 }  // namespace
 
-void on_enter(Engine& engine, const std::string& typed) {
+void on_enter(EngineState& engine, const std::string& typed) {
     if (!engine.game.playing) return;
     if (engine.output.wait_state == WaitState::kKeyArrived) {
         engine.output.wait_state = WaitState::kNormal;
@@ -67,7 +52,7 @@ void on_enter(Engine& engine, const std::string& typed) {
     evaluate(engine);
 }
 
-void evaluate(Engine& engine) {
+void evaluate(EngineState& engine) {
     engine.turn.command = convcomm(engine.turn.command);
     try {
         if (engine.game.ended != 0)

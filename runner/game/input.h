@@ -6,13 +6,11 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // Enter in the input line with `typed` in it.
-void on_enter(Engine& engine, const std::string& typed);
+void on_enter(EngineState& engine, const std::string& typed);
 // Handles the line in the engine's command and forgets it afterwards.
-void evaluate(Engine& engine);
-// Leading blanks go and every run of blanks becomes one.
-std::string convcomm(const std::string& text);
+void evaluate(EngineState& engine);
 
 }  // namespace vortan::runner

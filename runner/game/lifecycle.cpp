@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "runner/state/engine_state.h"
+#include "runner/state/play_clock.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/world/room_view.h"
+#include "runner/game/input.h"
 #include "runner/game/saves.h"
 #include "runner/world/events.h"
-#include "runner/world/verbs.h"
+#include "runner/turn/undo.h"
 #include "runner/state/object_queries.h"
 
 namespace vortan::runner {
@@ -18,14 +20,14 @@ namespace {
 
 const char kRestartQuestion[] = "Are you sure you want to restart this adventure?";
 
-void show_room_in_status(Engine& engine) {
+void show_room_in_status(EngineState& engine) {
     const Adventure& adv = engine.adv;
     if (adv.valid_room(adv.player.room))
         engine.front.set_status(1, " " + strip_tags(adv.room(adv.player.room).short_desc));
     engine.front.set_status(2, "Score: " + std::to_string(adv.score));
 }
 
-bool ask_name(Engine& engine) {
+bool ask_name(EngineState& engine) {
     for (;;) {
         std::optional<std::string> name =
             engine.front.input_box("Please enter your name:", "VORTAN Runner", "");
@@ -37,7 +39,7 @@ bool ask_name(Engine& engine) {
     }
 }
 
-bool ask_gender(Engine& engine) {
+bool ask_gender(EngineState& engine) {
     std::optional<int> choice =
         engine.front.choose("Please choose the gender of the player", {"Male", "Female"}, 0);
     if (!choice) return false;
@@ -54,7 +56,7 @@ bool has_save_command(const Adventure& adv) {
 
 }  // namespace
 
-bool reload(Engine& engine) {
+bool reload(EngineState& engine) {
     engine.turn.reply_text.clear();
     if (!openadv(engine, engine.game.adventure_file)) return false;
     afteroa(engine);
@@ -63,7 +65,7 @@ bool reload(Engine& engine) {
     return true;
 }
 
-void show_banner(Engine& engine) {
+void show_banner(EngineState& engine) {
     display(engine,
             std::string("VORTAN Runner Version ") + kProgramVersion + kNl +
                 "Copyright (c) the VORTAN developers. Free software, without any warranty." +
@@ -71,7 +73,7 @@ void show_banner(Engine& engine) {
             kCommandStyle);
 }
 
-bool openadv(Engine& engine, const std::string& filename) {
+bool openadv(EngineState& engine, const std::string& filename) {
     Adventure fresh;
     PlayLoad result;
     engine.game.loading = true;
@@ -115,7 +117,7 @@ bool openadv(Engine& engine, const std::string& filename) {
     return true;
 }
 
-void clear(Engine& engine) {
+void clear(EngineState& engine) {
     engine.game.ended = 0;  // a new or restarted game is in play again
     engine.referents = Referents{};
     engine.turn.referenced_object = -1;
@@ -126,7 +128,7 @@ void clear(Engine& engine) {
     engine.front.set_status(3, "");
 }
 
-void afteroa(Engine& engine) {
+void afteroa(EngineState& engine) {
     Adventure& adv = engine.adv;
     engine.front.stop_sounds();
     clear_screen(engine);
@@ -164,7 +166,7 @@ void afteroa(Engine& engine) {
     engine.front.adventure_loaded();
 }
 
-void tstart(Engine& engine, const std::string& text) {
+void tstart(EngineState& engine, const std::string& text) {
     Adventure& adv = engine.adv;
     if (!adv.intro_sound.empty()) engine.front.play_sound(adv.intro_sound);
     if (!adv.intro_picture.empty()) engine.front.show_picture(adv.intro_picture);
@@ -179,7 +181,7 @@ void tstart(Engine& engine, const std::string& text) {
     engine.turn.reply_text.clear();
 }
 
-void openadven(Engine& engine) {
+void openadven(EngineState& engine) {
     FileDialog dialog;
     dialog.title = "Open an Adventure";
     dialog.filter = "Text Adventure Files (*.taf)|*.taf|All files (*.*)|*.*";
@@ -195,38 +197,38 @@ void openadven(Engine& engine) {
     afteroa(engine);
 }
 
-bool restart(Engine& engine) {
+bool restart(EngineState& engine) {
     Answer answer = engine.front.message_box({Icon::kQuestion, "", kRestartQuestion}, Buttons::kYesNo);
     return answer == Answer::kYes && reload(engine);
 }
 
-OpenSave opensave(Engine& engine) {
-    if (save_restore_commands(engine)) return OpenSave::kShown;
+GameCommand opensave(EngineState& engine) {
+    if (save_restore_commands(engine)) return GameCommand::kShown;
     const std::string& command = engine.turn.command;
     if (command == "new" || command == "new game" || command == "restart") {
         Answer answer =
             engine.front.message_box({Icon::kQuestion, "", kRestartQuestion}, Buttons::kYesNo);
         if (answer != Answer::kYes) {
             engine.turn.reply_text = "Quite right - you're doing too well.";
-            return OpenSave::kReplied;
+            return GameCommand::kReplied;
         }
         engine.turn.reply_text = std::string("Initialising game...") + kNl;
-        if (reload(engine)) return OpenSave::kFinished;
+        if (reload(engine)) return GameCommand::kFinished;
         // The file could not be read again: the reasons were shown and the
         // game goes on where it was.
         engine.turn.reply_text = "The adventure could not be restarted.";
-        return OpenSave::kReplied;
+        return GameCommand::kReplied;
     }
     if (command == "open adventure" || command == "load adventure" || command == "new adventure" ||
         command == "restore adventure") {
         openadven(engine);
         engine.turn.command = "###";
-        return OpenSave::kFinished;
+        return GameCommand::kFinished;
     }
-    return OpenSave::kNotHandled;
+    return GameCommand::kNotHandled;
 }
 
-bool quit_sequence(Engine& engine) {
+bool quit_sequence(EngineState& engine) {
     if (engine.game.loading) return false;
     // Only a game still in play is offered for saving.
     if (!engine.game.saved && engine.game.playing && engine.game.ended == 0) {
@@ -241,6 +243,22 @@ bool quit_sequence(Engine& engine) {
     engine.front.stop_sounds();
     engine.game.program_ending = true;
     return true;
+}
+
+namespace {
+
+class LifeCycle final : public GameControl {
+public:
+    void type_line(EngineState& engine, const std::string& line) override { on_enter(engine, line); }
+    GameCommand game_command(EngineState& engine) override { return opensave(engine); }
+    bool request_quit(EngineState& engine) override { return quit_sequence(engine); }
+};
+
+}  // namespace
+
+GameControl& life_cycle() {
+    static LifeCycle life_cycle;
+    return life_cycle;
 }
 
 }  // namespace vortan::runner

@@ -1,17 +1,16 @@
 #include "runner/game/saves.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <system_error>
 
 #include "runner/state/engine_state.h"
+#include "runner/state/play_clock.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
 #include "runner/world/room_view.h"
-#include "runner/world/verbs.h"
+#include "runner/turn/undo.h"
 
 namespace vortan::runner {
 
@@ -42,7 +41,7 @@ Notice with_line_breaks(Notice notice) {
 
 // The name the save and open dialogs start from: the current saved game, or
 // the adventure's own name with the saved-game extension.
-std::string initial_save_name(const Engine& engine) {
+std::string initial_save_name(const EngineState& engine) {
     if (!engine.game.save_file.empty()) return engine.game.save_file;
     std::string name = engine.game.adventure_file;
     if (name.empty()) return {};
@@ -52,11 +51,11 @@ std::string initial_save_name(const Engine& engine) {
     return name + ".tas";
 }
 
-void show_saved_game_in_status(Engine& engine) {
+void show_saved_game_in_status(EngineState& engine) {
     engine.front.set_status(3, justfile(engine.game.save_file));
 }
 
-RestoreResult restore(Engine& engine, const std::string& filename) {
+RestoreResult restore(EngineState& engine, const std::string& filename) {
     RestoreResult result = restore_game(filename, engine.adv);
     const bool refused_by_name =
         result.failure == RestoreFailure::kNotTas || result.failure == RestoreFailure::kNotFound;
@@ -79,17 +78,7 @@ RestoreResult restore(Engine& engine, const std::string& filename) {
 
 }  // namespace
 
-i32 seconds_played(Engine& engine) {
-    const std::int64_t seconds = engine.front.monotonic_seconds() - engine.game.play_clock_start;
-    return static_cast<i32>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<i32>::max()));
-}
-
-void start_play_clock(Engine& engine, i32 already) {
-    engine.game.play_clock_start = engine.front.monotonic_seconds() - already;
-    engine.adv.start_time = engine.front.clock().seconds_since_midnight - already;
-}
-
-bool savegame(Engine& engine, const std::string& filename) {
+bool savegame(EngineState& engine, const std::string& filename) {
     TurnState& turn = engine.turn;
     if (!has_tas_extension(filename)) {
         engine.front.message_box({Icon::kError, "Error saving game", "Not a *.tas file"}, Buttons::kOk);
@@ -125,21 +114,21 @@ bool savegame(Engine& engine, const std::string& filename) {
     return true;
 }
 
-bool saveg(Engine& engine) {
+bool saveg(EngineState& engine) {
     FileDialog dialog{"Save current game", kSaveFilter, "tas", initial_save_name(engine)};
     const std::optional<std::string> chosen = engine.front.save_file(dialog);
     if (!chosen || chosen->empty()) return false;
     return savegame(engine, *chosen);
 }
 
-bool save_current(Engine& engine) {
+bool save_current(EngineState& engine) {
     if (!engine.game.save_file.empty()) return savegame(engine, engine.game.save_file);
     return saveg(engine);
 }
 
-int opengame(Engine& engine, const std::string& filename) { return restore(engine, filename).code(); }
+int opengame(EngineState& engine, const std::string& filename) { return restore(engine, filename).code(); }
 
-int openg(Engine& engine) {
+int openg(EngineState& engine) {
     FileDialog dialog{"Open a saved game", kOpenFilter, "tas", initial_save_name(engine)};
     const std::optional<std::string> chosen = engine.front.open_file(dialog);
     if (!chosen || chosen->empty()) {
@@ -175,21 +164,21 @@ int openg(Engine& engine) {
     return result.code();
 }
 
-void save_game_menu(Engine& engine) {
+void save_game_menu(EngineState& engine) {
     if (engine.game.ended != 0) return;  // an ended game is not worth keeping
     engine.turn.reply_text.clear();
     save_current(engine);
     engine.turn.reply_text.clear();
 }
 
-void save_game_as_menu(Engine& engine) {
+void save_game_as_menu(EngineState& engine) {
     if (engine.game.ended != 0) return;
     engine.turn.reply_text.clear();
     saveg(engine);
     engine.turn.reply_text.clear();
 }
 
-void open_game_menu(Engine& engine) {
+void open_game_menu(EngineState& engine) {
     TurnState& turn = engine.turn;
     turn.reply_text.clear();
     display(engine, kNl, kTextStyle);
@@ -201,7 +190,7 @@ void open_game_menu(Engine& engine) {
     turn.reply_text.clear();
 }
 
-bool save_restore_commands(Engine& engine) {
+bool save_restore_commands(EngineState& engine) {
     TurnState& turn = engine.turn;
     std::string& command = turn.command;
     std::string& reply = turn.reply_text;

@@ -15,34 +15,28 @@
 
 namespace vortan::runner {
 
-struct Engine;
-
-// Whole seconds of play in this game (restores included), on a clock that
-// does not wrap at midnight.
-i32 seconds_played(Engine& engine);
-// Starts the play time at `already` seconds.
-void start_play_clock(Engine& engine, i32 already = 0);
+struct EngineState;
 
 // Writes the game to `filename`; true when it was saved.
-bool savegame(Engine& engine, const std::string& filename);
+bool savegame(EngineState& engine, const std::string& filename);
 // The Save As dialog, then savegame; false when cancelled or not saved.
-bool saveg(Engine& engine);
+bool saveg(EngineState& engine);
 // Saves to the current saved game when there is one, else Save As.
-bool save_current(Engine& engine);
+bool save_current(EngineState& engine);
 // Restores `filename`; the result is a RestoreStatus code (1 restored).
-int opengame(Engine& engine, const std::string& filename);
+int opengame(EngineState& engine, const std::string& filename);
 // The Open Game dialog, then opengame and the view after restoring; the
 // result as opengame's (0 when the dialog was cancelled).
-int openg(Engine& engine);
+int openg(EngineState& engine);
 
 // The menu commands: each writes its own reply.
-void save_game_menu(Engine& engine);
-void save_game_as_menu(Engine& engine);
-void open_game_menu(Engine& engine);
+void save_game_menu(EngineState& engine);
+void save_game_as_menu(EngineState& engine);
+void open_game_menu(EngineState& engine);
 
 // The typed commands "save", "save game", "open game", "load game", "load",
 // "restore" and "restore game"; true when the command was one of them (its
 // reply is then shown already).
-bool save_restore_commands(Engine& engine);
+bool save_restore_commands(EngineState& engine);
 
 }  // namespace vortan::runner

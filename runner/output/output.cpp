@@ -19,20 +19,20 @@ struct CallStyle {
     std::vector<FontLevel> fonts;
 };
 
-void copy_to_transcript(Engine& engine, const std::string& text) {
+void copy_to_transcript(EngineState& engine, const std::string& text) {
     Transcript& transcript = engine.output.transcript;
     if (!transcript.active()) return;
     if (!transcript.append(text))
         engine.front.message_box({Icon::kWarning, "", "Error saving transcript!"}, Buttons::kOk);
 }
 
-void append(Engine& engine, const std::string& text, const TextStyle& style, bool echo) {
+void append(EngineState& engine, const std::string& text, const TextStyle& style, bool echo) {
     if (text.empty()) return;
     engine.front.append_run(StyledRun{text, style, echo});
     copy_to_transcript(engine, text);
 }
 
-void emit_run(Engine& engine, const std::string& text, const CallStyle& call, bool echo) {
+void emit_run(EngineState& engine, const std::string& text, const CallStyle& call, bool echo) {
     const FontLevel& font = call.fonts.back();
     TextStyle style;
     style.face = font.face;
@@ -59,7 +59,7 @@ void emit_run(Engine& engine, const std::string& text, const CallStyle& call, bo
 }
 
 // Applies one tag; returns text to put back in front of the rest (a line break).
-std::string apply_tag(Engine& engine, const std::string& tag, CallStyle& call) {
+std::string apply_tag(EngineState& engine, const std::string& tag, CallStyle& call) {
     const std::string lower = to_lower(tag);
     if (lower == "<i>") call.italic = true;
     else if (lower == "</i>") call.italic = false;
@@ -84,7 +84,7 @@ std::string apply_tag(Engine& engine, const std::string& tag, CallStyle& call) {
     return {};
 }
 
-void show(Engine& engine, std::string text, int style, bool echo) {
+void show(EngineState& engine, std::string text, int style, bool echo) {
     CallStyle call;
     call.command_colour = (style == kCommandStyle);
     call.fonts.push_back(FontLevel{engine.output.output_face, engine.settings.text2, false,
@@ -118,43 +118,43 @@ void show(Engine& engine, std::string text, int style, bool echo) {
 
 }  // namespace
 
-void display(Engine& engine, std::string text, int style) {
+void display(EngineState& engine, std::string text, int style) {
     show(engine, std::move(text), style, false);
 }
 
-void echo_command(Engine& engine, const std::string& escaped_line) {
+void echo_command(EngineState& engine, const std::string& escaped_line) {
     std::string text = kNl;
     if (engine.settings.show_gt) text += "&gt; ";
     text += escaped_line + kNl;
     show(engine, std::move(text), kCommandStyle, true);
 }
 
-void clear_screen(Engine& engine) {
+void clear_screen(EngineState& engine) {
     engine.front.clear_pane();
     engine.output.pane_alignment = Align::kLeft;
 }
 
-void wait_for_key(Engine& engine) {
+void wait_for_key(EngineState& engine) {
     engine.output.wait_state = WaitState::kWaitingForKey;
     engine.front.wait_key();
     engine.output.wait_state = WaitState::kNormal;
 }
 
-void wait_tenths_of_second(Engine& engine, int tenths) {
+void wait_tenths_of_second(EngineState& engine, int tenths) {
     engine.output.wait_state = WaitState::kTimedWait;
     engine.front.timed_wait(tenths);
     engine.output.wait_state = WaitState::kNormal;
 }
 
-void pspace(Engine& engine) { pspace(engine.turn.reply_text); }
+void pspace(EngineState& engine) { pspace(engine.turn.reply_text); }
 
-bool start_transcript(Engine& engine, const std::string& path) {
+bool start_transcript(EngineState& engine, const std::string& path) {
     if (engine.output.transcript.start(path)) return true;
     engine.front.message_box({Icon::kWarning, "", "Error saving transcript!"}, Buttons::kOk);
     return false;
 }
 
-void stop_transcript(Engine& engine) {
+void stop_transcript(EngineState& engine) {
     std::string path = engine.output.transcript.path();
     if (path.empty()) return;
     engine.output.transcript.stop();

@@ -7,27 +7,27 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // Display styles of the callers: 1 the colour of typed commands, anything
 // else (0, 2) the normal text colour.
 inline constexpr int kCommandStyle = 1;
 inline constexpr int kTextStyle = 2;
 
-void display(Engine& engine, std::string text, int style);
+void display(EngineState& engine, std::string text, int style);
 // Shows the typed command (its escapes already applied) in the command colour.
-void echo_command(Engine& engine, const std::string& escaped_line);
+void echo_command(EngineState& engine, const std::string& escaped_line);
 
-void clear_screen(Engine& engine);
+void clear_screen(EngineState& engine);
 // Waits for a key; the wait state tells the window where keys go meanwhile.
-void wait_for_key(Engine& engine);
-void wait_tenths_of_second(Engine& engine, int tenths);
+void wait_for_key(EngineState& engine);
+void wait_tenths_of_second(EngineState& engine, int tenths);
 
 // The paragraph gap before a further sentence of the pending reply.
-void pspace(Engine& engine);
+void pspace(EngineState& engine);
 
 // Starts or stops the transcript; problems are reported to the player.
-bool start_transcript(Engine& engine, const std::string& path);
-void stop_transcript(Engine& engine);
+bool start_transcript(EngineState& engine, const std::string& path);
+void stop_transcript(EngineState& engine);
 
 }  // namespace vortan::runner

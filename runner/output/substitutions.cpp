@@ -3,7 +3,7 @@
 #include "model/language_resources.h"
 
 #include "runner/state/engine_state.h"
-#include "runner/game/saves.h"
+#include "runner/state/play_clock.h"
 #include "runner/text/sentences.h"
 #include "runner/output/contents.h"
 #include "runner/state/object_queries.h"
@@ -34,7 +34,7 @@ void replace_reference_word(std::string& text, std::string_view reference, const
     text = std::move(out);
 }
 
-void substitute_object(Engine& engine, std::string& text) {
+void substitute_object(EngineState& engine, std::string& text) {
     Adventure& adv = engine.adv;
     int ob = engine.turn.referenced_object;
     if (!valid_object(adv, ob)) return;
@@ -48,7 +48,7 @@ void substitute_object(Engine& engine, std::string& text) {
     }
 }
 
-void substitute_character(Engine& engine, std::string& text) {
+void substitute_character(EngineState& engine, std::string& text) {
     const Adventure& adv = engine.adv;
     int ch = engine.turn.referenced_character;
     if (!valid_character(adv, ch)) return;
@@ -59,7 +59,7 @@ void substitute_character(Engine& engine, std::string& text) {
 }
 
 // %in_box%, %on_table%, %onin_desk% and their prefixed forms (%in_a box%).
-void substitute_contents(Engine& engine, std::string& text, const char* marker, ContentsPart part) {
+void substitute_contents(EngineState& engine, std::string& text, const char* marker, ContentsPart part) {
     if (text.find(marker) == std::string::npos) return;
     Adventure& adv = engine.adv;
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) {
@@ -75,7 +75,7 @@ void substitute_contents(Engine& engine, std::string& text, const char* marker, 
     }
 }
 
-void substitute_status(Engine& engine, std::string& text) {
+void substitute_status(EngineState& engine, std::string& text) {
     if (text.find("%status_") == std::string::npos) return;
     const Adventure& adv = engine.adv;
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) {
@@ -90,11 +90,7 @@ void substitute_status(Engine& engine, std::string& text) {
 
 }  // namespace
 
-int play_seconds(Engine& engine) {
-    return seconds_played(engine);
-}
-
-void substitute(Engine& engine, std::string& text) {
+void substitute(EngineState& engine, std::string& text) {
     if (text.find('%') == std::string::npos && engine.adv.language_resources.empty()) return;
     Adventure& adv = engine.adv;
     replace_all(text, "%score%", std::to_string(adv.score));
@@ -106,7 +102,7 @@ void substitute(Engine& engine, std::string& text) {
     replace_all(text, "%number%", std::to_string(engine.turn.referenced_number));
     replace_all(text, "%t_number%", int2text(engine.turn.referenced_number));
     if (text.find("%time%") != std::string::npos)
-        replace_all(text, "%time%", std::to_string(play_seconds(engine)));
+        replace_all(text, "%time%", std::to_string(seconds_played(engine)));
     replace_all(text, "%author%", adv.author);
     replace_all(text, "%title%", adv.title);
     replace_all(text, "%modified%", adv.save_date);

@@ -7,13 +7,10 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // Replaces every reference in `text`; references that name nothing stay.
 // Objects named by %object% and listed by %on_...% become seen.
-void substitute(Engine& engine, std::string& text);
-
-// Seconds of play so far (the clock wraps at midnight).
-int play_seconds(Engine& engine);
+void substitute(EngineState& engine, std::string& text);
 
 }  // namespace vortan::runner

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "model/line_io.h"
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/scripted/pattern_search.h"
 #include "runner/scripted/scripted_frontend.h"
 

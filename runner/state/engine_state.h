@@ -1,13 +1,13 @@
-// The Runner's engine: one loaded adventure and the state of play around it.
-// It takes the player's typed lines and produces styled output runs through
-// the front end; it knows no window library.
+// The state of play: the loaded adventure, the life of the game, the command
+// being handled and its reply, the output, and the front end through which
+// all of it reaches the player. Every rule of the engine takes it.
 //
-// The engine is a plain holder of state with a few program-level operations.
-// The rules live in modules of free functions that take the engine:
-//   runner/lifecycle.h          loading, starting, restarting, quitting
-//   runner/room_view.h          the room view and darkness
-//   runner/interpreter/...      output, input line, turn routine
-//   runner/world/...            object queries and the world's rules
+// The engine's rules live in layers of free functions over this state, each
+// layer calling only the ones below it (README, "The Runner's layers"). The
+// few rules that must reach a layer above their own (a built-in verb letting
+// an author's task take over, a journey typing its steps, the turn routine
+// handing "save" or "quit" to the life cycle) do so through AuthorTasks and
+// GameControl, which the Engine (runner/game/engine.h) connects.
 #pragma once
 
 #include <array>
@@ -17,10 +17,12 @@
 
 #include "model/adventure.h"
 #include "model/taf_reader.h"
+#include "runner/state/author_tasks.h"
 #include "runner/state/frontend.h"
-#include "runner/turn/task_matching.h"
-#include "runner/state/transcript.h"
+#include "runner/state/game_control.h"
 #include "runner/state/paths.h"
+#include "runner/state/pattern_index.h"
+#include "runner/state/transcript.h"
 #include "runner/state/undo_history.h"
 
 namespace vortan::runner {
@@ -51,6 +53,14 @@ struct RunnerSettings {
     int undo_depth = UndoHistory::kDefaultDepth;
 };
 
+// How a game stands (GameState::ended).
+enum GameEnd : int {
+    kPlaying = 0,
+    kWon = 1,
+    kKilled = 2,
+    kEndedWithoutWin = 3,
+};
+
 // The life of the program and of the loaded game.
 struct GameState {
     std::string adventure_file;  // as the user gave it; a restart reloads it
@@ -60,7 +70,7 @@ struct GameState {
     bool saved = true;          // nothing to save
     bool save_blocked = false;  // the adventure has its own "save" command
     bool program_ending = false;  // quit accepted, or a start-up question was left
-    int ended = 0;  // 0 in play; the game has ended: 1 won, 2 died, 3 otherwise
+    int ended = kPlaying;  // a GameEnd
     std::int64_t play_clock_start = 0;  // monotonic second at which the play time was 0
     bool hint_warning_shown = false;    // once per run of the program
 };
@@ -105,22 +115,7 @@ struct OutputState {
     Transcript transcript;
 };
 
-struct Engine {
-    explicit Engine(FrontEnd& front_end, RunnerSettings runner_settings = {},
-                    AdventureLoader adventure_loader = {});
-
-    // ---- program-level operations -----------------------------------------
-    // Start-up: the banner, then the command-line adventure when that names
-    // an existing file (silently nothing otherwise).
-    void start(const std::string& command_line);
-    // Loads `path` and starts play; false (with the reasons shown) otherwise.
-    bool open_adventure(const std::string& path);
-    // The input line's Enter with the player's text.
-    void enter(const std::string& typed_line);
-    // The quit sequence; true when the program may end now.
-    bool request_quit();
-    bool finished() const { return game.program_ending; }
-
+struct EngineState {
     double random() { return front.random(); }
 
     FrontEnd& front;
@@ -134,6 +129,16 @@ struct Engine {
     TurnState turn;
     OutputState output;
     UndoHistory undo_history;
+
+    // The layers above, for the rules below them (set by the Engine).
+    AuthorTasks* author_tasks = nullptr;
+    GameControl* game_control = nullptr;
+
+protected:
+    // Only as part of an Engine, which connects the layers above.
+    EngineState(FrontEnd& front_end, RunnerSettings runner_settings, AdventureLoader adventure_loader);
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
 };
 
 }  // namespace vortan::runner

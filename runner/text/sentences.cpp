@@ -85,6 +85,21 @@ void pspace(std::string& text) {
     text += "  ";
 }
 
+std::string convcomm(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char ch : text) {
+        if (ch == ' ') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out += ' ';
+        blank = false;
+        out += ch;
+    }
+    return out;
+}
+
 std::string strip_tags(std::string_view text) {
     std::string out(text);
     size_t open = 0;

@@ -37,6 +37,9 @@ std::string int2text(long long n);
 // Two blanks unless the text is empty or already ends a sentence gap.
 void pspace(std::string& text);
 
+// Leading blanks go and every run of blanks becomes one.
+std::string convcomm(const std::string& text);
+
 // Removes every "<...>" span; a ">" with no "<" before it stays.
 std::string strip_tags(std::string_view text);
 // The escapes of typed text, back to their characters.

@@ -52,7 +52,7 @@ bool valid_index(int item, size_t count) { return item >= 0 && static_cast<size_
 // The probe behind "Completeable:" must leave the turn as it found it: the
 // debugger is brought up to date in the middle of a line.
 struct ProbeGuard {
-    explicit ProbeGuard(Engine& engine)
+    explicit ProbeGuard(EngineState& engine)
         : engine(engine), referents(engine.referents), reply_text(engine.turn.reply_text),
           which_list(engine.turn.which_list), referenced_object(engine.turn.referenced_object),
           referenced_character(engine.turn.referenced_character),
@@ -68,7 +68,7 @@ struct ProbeGuard {
         engine.turn.ambiguous_object = ambiguous_object;
         engine.turn.cant_do_here = cant_do_here;
     }
-    Engine& engine;
+    EngineState& engine;
     Referents referents;
     std::string reply_text, which_list;
     int referenced_object, referenced_character;
@@ -77,9 +77,9 @@ struct ProbeGuard {
     bool cant_do_here;
 };
 
-bool completeable(Engine& engine, const Task& task) {
+bool completeable(EngineState& engine, const Task& task) {
     ProbeGuard guard(engine);
-    return checktask(engine, task.commands[0], 0) >= 0;
+    return checktask(engine, task.commands[0], TaskMatch::kProbe) >= 0;
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ std::string debug_object_location(const Adventure& adv, int ob) {
     return "Hidden";
 }
 
-std::vector<DebugField> debug_fields(Engine& engine, DebugPage page, int item) {
+std::vector<DebugField> debug_fields(EngineState& engine, DebugPage page, int item) {
     Adventure& adv = engine.adv;
     switch (page) {
     case DebugPage::kRooms:
@@ -215,7 +215,7 @@ long long debug_number(const std::string& text, long long low, long long high) {
     return static_cast<long long>(value);
 }
 
-bool debug_apply(Engine& engine, DebugPage page, int item, int field, int chosen, const std::string& text) {
+bool debug_apply(EngineState& engine, DebugPage page, int item, int field, int chosen, const std::string& text) {
     Adventure& adv = engine.adv;
     auto chose = [chosen](size_t count) { return chosen >= 0 && static_cast<size_t>(chosen) < count; };
     switch (page) {

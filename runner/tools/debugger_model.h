@@ -11,7 +11,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // The debugger's pages, in the order of their tabs.
 enum class DebugPage { kRooms, kObjects, kTasks, kEvents, kCharacters, kVariables, kPlayer };
@@ -52,7 +52,7 @@ std::vector<std::string> debug_choices(const Adventure& adv, DebugPage page);
 // The fields of `item` (0-based in the chooser; ignored on the player's
 // page). Empty when the item does not exist. The engine is needed for the
 // task's "Completeable:", which probes the task's first command.
-std::vector<DebugField> debug_fields(Engine& engine, DebugPage page, int item);
+std::vector<DebugField> debug_fields(EngineState& engine, DebugPage page, int item);
 
 // Where an object is, in the words of the debugger.
 std::string debug_object_location(const Adventure& adv, int ob);
@@ -60,7 +60,7 @@ std::string debug_object_location(const Adventure& adv, int ob);
 // Writes a change of field `field` of `item` into the game: `choice` for a
 // choice field, `text` for a number or text field. False when the field
 // cannot be changed or the item does not exist (nothing changes then).
-bool debug_apply(Engine& engine, DebugPage page, int item, int field, int choice, const std::string& text);
+bool debug_apply(EngineState& engine, DebugPage page, int item, int field, int choice, const std::string& text);
 
 // A number field's text as the debugger reads it: a leading decimal number
 // (fractions rounded), 0 for text that does not begin with one, limited to

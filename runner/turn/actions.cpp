@@ -11,9 +11,10 @@
 #include "runner/turn/expression.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
-#include "runner/output/substitutions.h"
+#include "runner/state/play_clock.h"
 #include "runner/world/room_view.h"
-#include "runner/world/battles.h"
+#include "runner/world/blows.h"
+#include "runner/world/score.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 
@@ -35,7 +36,7 @@ void add16(i16& field, long long amount) { field = clamp16(field + amount); }
 // "Player" 0, "Referenced character" 1, character k - 2: the character, -1
 // for the player, nullopt when the reference resolves to nobody.
 inline constexpr int kThePlayer = -1;
-std::optional<int> whose(const Engine& engine, int code) {
+std::optional<int> whose(const EngineState& engine, int code) {
     if (code == 0) return kThePlayer;
     int ch = code == 1 ? engine.turn.referenced_character : code - 2;
     if (!valid_character(engine.adv, ch)) return std::nullopt;
@@ -56,7 +57,7 @@ struct Destination {
 
 // The destination of a move action, or nullopt when it names nothing (the
 // action then does nothing at all).
-std::optional<Destination> move_destination(Engine& engine, const Action& a) {
+std::optional<Destination> move_destination(EngineState& engine, const Action& a) {
     Adventure& adv = engine.adv;
     Destination d;
     switch (a.relation) {
@@ -109,7 +110,7 @@ std::optional<Destination> move_destination(Engine& engine, const Action& a) {
     }
 }
 
-void move_one_object(Engine& engine, int ob, const Destination& d) {
+void move_one_object(EngineState& engine, int ob, const Destination& d) {
     Adventure& adv = engine.adv;
     if (!place_object(adv, ob, d.location, d.parent)) return;
     Object& o = object_at(adv, ob);
@@ -121,7 +122,7 @@ void move_one_object(Engine& engine, int ob, const Destination& d) {
     }
 }
 
-void move_objects(Engine& engine, const Action& a) {
+void move_objects(EngineState& engine, const Action& a) {
     Adventure& adv = engine.adv;
     std::vector<int> objects;
     switch (a.subject) {
@@ -148,7 +149,7 @@ void move_objects(Engine& engine, const Action& a) {
 
 // ---- Move player or characters ------------------------------------------------
 
-void player_arrives(Engine& engine, int room) {
+void player_arrives(EngineState& engine, int room) {
     Adventure& adv = engine.adv;
     if (!adv.valid_room(room)) return;
     adv.player.room = static_cast<i16>(room);
@@ -159,7 +160,7 @@ void player_arrives(Engine& engine, int room) {
     adv.player.on_object = -1;
 }
 
-void move_player(Engine& engine, const Action& a) {
+void move_player(EngineState& engine, const Action& a) {
     Adventure& adv = engine.adv;
     switch (a.relation) {
     case 0:
@@ -186,7 +187,7 @@ void move_player(Engine& engine, const Action& a) {
     }
 }
 
-void move_character(Engine& engine, const Action& a) {
+void move_character(EngineState& engine, const Action& a) {
     Adventure& adv = engine.adv;
     auto who = whose(engine, a.subject);
     if (!who || *who == kThePlayer) return;
@@ -210,11 +211,11 @@ void move_character(Engine& engine, const Action& a) {
 
 // ---- Variables ----------------------------------------------------------------
 
-void variable_limit_error(Engine& engine) {
+void variable_limit_error(EngineState& engine) {
     display(engine, std::string(kNl) + kVariableLimitError + kNl, kCommandStyle);
 }
 
-void change_variable(Engine& engine, const Action& a) {
+void change_variable(EngineState& engine, const Action& a) {
     Adventure& adv = engine.adv;
     if (a.subject < 0 || a.subject >= static_cast<int>(adv.variables.size())) return;
     Variable& variable = adv.variables[static_cast<size_t>(a.subject)];
@@ -235,7 +236,7 @@ void change_variable(Engine& engine, const Action& a) {
         values.max_score = adv.max_score;
         values.number = engine.turn.referenced_number;
         values.score = adv.score;
-        values.time = play_seconds(engine);
+        values.time = seconds_played(engine);
         values.turns = adv.turns;
         values.version = expression_version_number(3, 9, 0, 20);
         ExpressionResult value = evaluate_expression(a.expression, adv.variables, values,
@@ -261,7 +262,7 @@ void change_variable(Engine& engine, const Action& a) {
 
 // ---- Score, end of game, battle options ---------------------------------------
 
-void change_score(Engine& engine, Task& task, i32 amount) {
+void change_score(EngineState& engine, Task& task, i32 amount) {
     // A reward counts once per task; a penalty every time.
     if (task.scored && amount >= 0) return;
     const long long score = static_cast<long long>(engine.adv.score) + amount;
@@ -270,7 +271,7 @@ void change_score(Engine& engine, Task& task, i32 amount) {
     task.scored = 1;
 }
 
-void end_game(Engine& engine, int how) {
+void end_game(EngineState& engine, int how) {
     switch (how) {
     case 0: engine.game.ended = kWon; break;
     case 1: engine.game.ended = kEndedWithoutWin; break;
@@ -293,7 +294,7 @@ std::optional<u8> attitude_code(int list_position) {
 enum BattleOption { kAttitude = 0, kStamina, kMaxStamina, kStrength, kMaxStrength, kDefense,
                     kMaxDefense, kSpeed };
 
-void battle_options(Engine& engine, const Action& a) {
+void battle_options(EngineState& engine, const Action& a) {
     Adventure& adv = engine.adv;
     if (a.subject == kAttitude || a.subject == kSpeed) {
         // Whose: 0 the referenced character, k character k - 1.
@@ -331,43 +332,9 @@ void battle_options(Engine& engine, const Action& a) {
     if (!player && c->stamina < 1 && c->location != kCharDead) killchar(engine, *who);
 }
 
-std::string spaced(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
 }  // namespace
 
-std::string end_text(const Adventure& adv, int end_state) {
-    const long long score = adv.score;
-    const long long max_score = adv.max_score;
-    long long percent = 100;
-    if (max_score != 0) {
-        // The whole part of the percentage, rounded down as for negative scores.
-        const long long scaled = score * 100;
-        percent = scaled / max_score;
-        if ((scaled % max_score != 0) && ((scaled < 0) != (max_score < 0))) --percent;
-    }
-    const std::string tally = "You scored" + spaced(score) + " out of the maximum" + spaced(max_score) +
-                              "!" + kNl + "That is" + spaced(percent) + "% of the game!";
-    std::string text;
-    switch (end_state) {
-    case kWon:
-        text = adv.win_text + kNl + tally + kNl;
-        text += score == max_score ? std::string("Well done - you scored maximum points!")
-                                   : "You finished " + std::to_string(max_score - score) + " points short.";
-        text += std::string(kNl) + kNl + kPressAnyKeyToEnd;
-        return text;
-    case kEndedWithoutWin:
-        text = std::string(kNl) + kNl + "Better luck next time." + kNl;
-        break;
-    case kKilled:
-        text = std::string(kNl) + kNl + "I'm afraid " + adv.pronouns[5] + " " + adv.pronouns[4] + " dead!" + kNl;
-        break;
-    default:
-        return {};
-    }
-    return text + tally + kNl + kNl + kPressAnyKeyToEnd;
-}
-
-void execute_action(Engine& engine, int taskno, int actionno) {
+void execute_action(EngineState& engine, int taskno, int actionno) {
     Adventure& adv = engine.adv;
     if (taskno < 0 || taskno >= static_cast<int>(adv.tasks.size())) return;
     Task& task = adv.tasks[static_cast<size_t>(taskno)];
@@ -393,7 +360,7 @@ void execute_action(Engine& engine, int taskno, int actionno) {
     }
 }
 
-void execute_task(Engine& engine, int taskno, int mode) {
+void execute_task(EngineState& engine, int taskno, TaskRun how) {
     Adventure& adv = engine.adv;
     if (taskno < 0 || taskno >= static_cast<int>(adv.tasks.size())) return;
     const int end_state_before = engine.game.ended;
@@ -422,7 +389,7 @@ void execute_task(Engine& engine, int taskno, int mode) {
     const std::string extra = task.extra_msg;
     const int show_room = task.show_room;
     std::string& reply = engine.turn.reply_text;
-    if (mode == kTaskTriggered) {
+    if (how == TaskRun::kTriggered) {
         pspace(engine);
         reply += message;
     } else if (end_state_before != kPlaying) {

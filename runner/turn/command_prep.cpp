@@ -1,7 +1,6 @@
 #include "runner/turn/command_prep.h"
 
 #include "runner/state/engine_state.h"
-#include "runner/game/input.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
@@ -23,7 +22,7 @@ std::string join_rest(std::string first, const std::string& earlier) {
     return first;
 }
 
-void show_reference(Engine& engine, const std::string& shown) {
+void show_reference(EngineState& engine, const std::string& shown) {
     if (engine.settings.show_brackets) display(engine, "(" + shown + ")" + kNl, kCommandStyle);
 }
 
@@ -63,7 +62,7 @@ static bool is_repeat_request(const std::string& command) {
            command == "!" || command == "g";
 }
 
-bool repeat_command(Engine& engine) {
+bool repeat_command(EngineState& engine) {
     TurnState& turn = engine.turn;
     if (!is_repeat_request(turn.command)) return false;
     // "g" after "again" repeats what "again" repeated.
@@ -78,7 +77,7 @@ bool repeat_command(Engine& engine) {
     return false;
 }
 
-void its(Engine& engine) {
+void its(EngineState& engine) {
     std::string& command = engine.turn.command;
     Referents& ref = engine.referents;
     auto substitute = [&](const char* word, const std::string& referent, const std::string& shown) {
@@ -98,7 +97,7 @@ void its(Engine& engine) {
     }
 }
 
-void apply_synonyms(Engine& engine) {
+void apply_synonyms(EngineState& engine) {
     std::string& command = engine.turn.command;
     for (const Synonym& synonym : engine.adv.synonyms) {
         if (synonym.alternative.empty() || !c(synonym.alternative, command)) continue;
@@ -111,7 +110,7 @@ void apply_synonyms(Engine& engine) {
     replace_word(command, "apart from", "but");
 }
 
-std::string prepare_command(Engine& engine) {
+std::string prepare_command(EngineState& engine) {
     TurnState& turn = engine.turn;
     SplitCommand split = split_command(turn.command);
     turn.command = std::move(split.command);
@@ -120,22 +119,6 @@ std::string prepare_command(Engine& engine) {
     apply_synonyms(engine);
     if (starts_with(turn.command, "with ")) turn.command = turn.history[2] + " " + turn.command;
     return split.rest;
-}
-
-}  // namespace vortan::runner
-
-namespace vortan::runner {
-
-void checkverb(Engine& engine, const std::string& verb, const std::string& reply, std::string whatword) {
-    TurnState& turn = engine.turn;
-    if (whatword.empty()) whatword = capitalise(verb);
-    if (!c(verb, turn.command)) return;
-    if (turn.command == verb) {
-        turn.reply_text = whatword + " what?";
-        turn.pending_question = turn.command;
-    } else {
-        turn.reply_text = reply;
-    }
 }
 
 }  // namespace vortan::runner

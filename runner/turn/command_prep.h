@@ -8,7 +8,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 struct SplitCommand {
     std::string command;
@@ -19,23 +19,15 @@ SplitCommand split_command(const std::string& line);
 
 // "again", "g", "!", ...: the most recent earlier line that is not itself the
 // request to repeat; the command unchanged otherwise. True when repeated.
-bool repeat_command(Engine& engine);
+bool repeat_command(EngineState& engine);
 
 // Puts the referents in place of "him", "he", "her", "she", "it", "them", "one".
-void its(Engine& engine);
+void its(EngineState& engine);
 
 // The author's synonyms and the fixed replacements; sets command_after_synonyms.
-void apply_synonyms(Engine& engine);
+void apply_synonyms(EngineState& engine);
 
 // All the steps above, in order. Returns the rest of the line.
-std::string prepare_command(Engine& engine);
-
-}  // namespace vortan::runner
-
-namespace vortan::runner {
-
-// For the built-in verbs: a bare `verb` asks "<Whatword> what?" and waits for
-// the answer; the verb with more words gets `reply`.
-void checkverb(Engine& engine, const std::string& verb, const std::string& reply, std::string whatword = {});
+std::string prepare_command(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -9,9 +9,13 @@
 #include "runner/text/sentences.h"
 #include "runner/turn/task_matching.h"
 #include "runner/text/words.h"
-#include "runner/game/lifecycle.h"
 #include "runner/state/object_queries.h"
-#include "runner/world/verbs.h"
+#include "runner/turn/font_size.h"
+#include "runner/turn/undo.h"
+#include "runner/world/locating.h"
+#include "runner/world/other_verbs.h"
+#include "runner/world/travel.h"
+#include "runner/world/world_round.h"
 
 namespace vortan::runner {
 
@@ -51,7 +55,7 @@ bool character_named(const Adventure& adv, const std::string& command) {
 }
 
 // The objects named in a command that nothing understood.
-void named_objects(Engine& engine) {
+void named_objects(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     bool understand_made = false;
@@ -89,7 +93,7 @@ void named_objects(Engine& engine) {
 }
 
 // The answer to a Which question, put into the line that asked it.
-void rebuild_which_answer(Engine& engine) {
+void rebuild_which_answer(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string pending = turn.pending_question;
     const size_t bar = pending.find('|');
@@ -107,13 +111,7 @@ void rebuild_which_answer(Engine& engine) {
 
 }  // namespace
 
-void world_round(Engine& engine) {
-    characters(engine);
-    events(engine);
-    ++engine.turn.world_rounds;
-}
-
-Fallback fallback_commands(Engine& engine) {
+Fallback fallback_commands(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     std::string& command = turn.command;
@@ -148,7 +146,7 @@ Fallback fallback_commands(Engine& engine) {
     }
     if (is_one_of(command, {"quit", "bye", "end"})) {
         turn.no_time = true;
-        if (engine.request_quit()) return Fallback::kFinished;
+        if (engine.game_control->request_quit(engine)) return Fallback::kFinished;
         reply = "I'm so glad you said no...";
     }
     if (command == "endgame") {
@@ -170,11 +168,11 @@ Fallback fallback_commands(Engine& engine) {
     }
     whereis(engine);
     font_size_commands(engine);
-    switch (opensave(engine)) {
-    case OpenSave::kFinished: return Fallback::kFinished;
-    case OpenSave::kShown: return Fallback::kSilent;
-    case OpenSave::kReplied:
-    case OpenSave::kNotHandled: break;
+    switch (engine.game_control->game_command(engine)) {
+    case GameCommand::kFinished: return Fallback::kFinished;
+    case GameCommand::kShown: return Fallback::kSilent;
+    case GameCommand::kReplied:
+    case GameCommand::kNotHandled: break;
     }
     gotoplace(engine);
     if (command == "&&&") return Fallback::kSilent;
@@ -216,7 +214,7 @@ Fallback fallback_commands(Engine& engine) {
         if (answer < 0 || answer > 16) answer = 0;
         reply = kQuestionAnswers[answer];
     }
-    if (no_reply_before && !reply.empty()) tasks(engine, 2);
+    if (no_reply_before && !reply.empty()) tasks(engine, TaskRun::kAfterReply);
     return Fallback::kDone;
 }
 

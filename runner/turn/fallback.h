@@ -5,7 +5,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 enum class Fallback {
     kDone,     // go on to the reply
@@ -14,9 +14,6 @@ enum class Fallback {
     kFinished, // the program or the adventure ended: nothing more this line
 };
 
-Fallback fallback_commands(Engine& engine);
-
-// One round of the world: the characters, then the events.
-void world_round(Engine& engine);
+Fallback fallback_commands(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -1,7 +1,9 @@
-// "inc font" and "dec font": the player's output font grows or shrinks by
-// two points between the sizes the window can show comfortably.
+#include "runner/turn/font_size.h"
+
+#include <initializer_list>
+#include <string>
+
 #include "runner/state/engine_state.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -15,7 +17,7 @@ bool is_one_of(const std::string& command, std::initializer_list<const char*> co
 
 }  // namespace
 
-bool font_size_commands(Engine& engine) {
+bool font_size_commands(EngineState& engine) {
     TurnState& turn = engine.turn;
     int& size = engine.output.output_size;
     int change = 0;

@@ -24,14 +24,14 @@ const Object& object_at(const Adventure& adv, int ob) { return adv.objects[stati
 // reference points outside the table.
 inline constexpr int kThePlayer = -1;
 inline constexpr int kNobody = -2;
-int party(const Engine& engine, int code) {
+int party(const EngineState& engine, int code) {
     if (code == 0) return kThePlayer;
     int ch = code == 1 ? engine.turn.referenced_character : code - 2;
     return valid_character(engine.adv, ch) ? ch : kNobody;
 }
 
 // Whether object `ob` stands in `relation` (0..5) to `target`.
-bool object_in_relation(const Engine& engine, int ob, int relation, int target) {
+bool object_in_relation(const EngineState& engine, int ob, int relation, int target) {
     const Adventure& adv = engine.adv;
     const Object& object = object_at(adv, ob);
     const int l = object.location;
@@ -69,7 +69,7 @@ bool object_in_relation(const Engine& engine, int ob, int relation, int target) 
     }
 }
 
-Result object_location(const Engine& engine, const Restriction& r) {
+Result object_location(const EngineState& engine, const Restriction& r) {
     const Adventure& adv = engine.adv;
     if (r.relation < 0 || r.relation >= 2 * kMustNotBe) return Result::kFail;
     const bool must_not = r.relation >= kMustNotBe;
@@ -91,14 +91,14 @@ Result object_location(const Engine& engine, const Restriction& r) {
     return pass_if(object_in_relation(engine, ob, relation, r.target) != must_not);
 }
 
-Result object_state(const Engine& engine, const Restriction& r) {
+Result object_state(const EngineState& engine, const Restriction& r) {
     const Adventure& adv = engine.adv;
     int ob = r.subject == 0 ? engine.turn.referenced_object : xns(adv, r.subject - 1, SubList::kOpenable);
     if (!valid_object(adv, ob)) return Result::kFailSilently;
     return pass_if(object_at(adv, ob).open_state == 6 - r.relation);
 }
 
-Result task_state(const Engine& engine, const Restriction& r) {
+Result task_state(const EngineState& engine, const Restriction& r) {
     const auto& tasks = engine.adv.tasks;
     if (r.subject == 0) {  // "NO tasks" are completed, whatever the relation
         for (const Task& t : tasks)
@@ -119,7 +119,7 @@ int room_of(const Adventure& adv, int who) {
     return who == kThePlayer ? adv.player.room : adv.characters[static_cast<size_t>(who)].location;
 }
 
-Result player_relation(const Engine& engine, const Restriction& r) {
+Result player_relation(const EngineState& engine, const Restriction& r) {
     const Adventure& adv = engine.adv;
     const Player& player = adv.player;
     switch (r.relation) {
@@ -151,7 +151,7 @@ Result player_relation(const Engine& engine, const Restriction& r) {
     }
 }
 
-Result character_relation(const Engine& engine, const Restriction& r) {
+Result character_relation(const EngineState& engine, const Restriction& r) {
     const Adventure& adv = engine.adv;
     int subject = party(engine, r.subject);
     if (subject < 0) return Result::kFailSilently;
@@ -174,7 +174,7 @@ Result character_relation(const Engine& engine, const Restriction& r) {
     }
 }
 
-Result variables(const Engine& engine, const Restriction& r) {
+Result variables(const EngineState& engine, const Restriction& r) {
     const auto& vars = engine.adv.variables;
     auto value_of = [&vars](int k, i32& out) {
         if (k < 1 || k > static_cast<int>(vars.size())) return false;
@@ -202,7 +202,7 @@ Result variables(const Engine& engine, const Restriction& r) {
 
 }  // namespace
 
-RestrictionResult check_restriction(const Engine& engine, const Restriction& restriction) {
+RestrictionResult check_restriction(const EngineState& engine, const Restriction& restriction) {
     switch (restriction.kind) {
     case 0: return object_location(engine, restriction);
     case 1: return object_state(engine, restriction);
@@ -215,7 +215,7 @@ RestrictionResult check_restriction(const Engine& engine, const Restriction& res
     }
 }
 
-bool passrest(Engine& engine, int taskno, int restno, int running) {
+bool passrest(EngineState& engine, int taskno, int restno, TaskMatch match) {
     const auto& tasks = engine.adv.tasks;
     if (taskno < 0 || taskno >= static_cast<int>(tasks.size())) return false;
     const auto& list = tasks[static_cast<size_t>(taskno)].restrictions;
@@ -226,7 +226,7 @@ bool passrest(Engine& engine, int taskno, int restno, int running) {
     if (result == Result::kPass) return true;
     // A probe, or a task started by an event or a character, never leaves
     // a restriction's message behind.
-    if (result == Result::kFail && running != kRunningProbe && !restriction.message.empty())
+    if (result == Result::kFail && match != TaskMatch::kProbe && !restriction.message.empty())
         engine.turn.reply_text = restriction.message;
     return false;
 }

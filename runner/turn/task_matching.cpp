@@ -84,7 +84,7 @@ void fill_variables(const Adventure& adv, std::string& pattern) {
 
 // Finds the seen objects named in `words`: each becomes the referenced object
 // (so the last one named stays referenced); the first name is returned.
-const std::string* name_objects(Engine& engine, std::string_view words, bool& any) {
+const std::string* name_objects(EngineState& engine, std::string_view words, bool& any) {
     const std::string* first = nullptr;
     const auto& objects = engine.adv.objects;
     for (size_t ob = 0; ob < objects.size(); ++ob) {
@@ -103,7 +103,7 @@ const std::string* name_objects(Engine& engine, std::string_view words, bool& an
     return first;
 }
 
-void fill_characters(Engine& engine, std::string& pattern, std::string_view text, NamedSearch& search) {
+void fill_characters(EngineState& engine, std::string& pattern, std::string_view text, NamedSearch& search) {
     if (!search.done) {
         search.done = true;
         const auto& characters = engine.adv.characters;
@@ -119,7 +119,7 @@ void fill_characters(Engine& engine, std::string& pattern, std::string_view text
 }
 
 // The pattern with its references filled in from the command.
-const std::string& fill_pattern(Engine& engine, const std::string& stored, const std::string& text,
+const std::string& fill_pattern(EngineState& engine, const std::string& stored, const std::string& text,
                                 MatchCache& cache) {
     std::string& pattern = fill_buffer();
     pattern.assign(stored);
@@ -155,7 +155,7 @@ bool unfilled(const std::string& pattern) { return pattern.find('%') != std::str
 // A reverse pattern's object and character references. The object's own word
 // (its name or alias as typed) goes into the pattern, so that "close box"
 // reverses "open box".
-const std::string& fill_reverse_pattern(Engine& engine, const std::string& stored, const std::string& text,
+const std::string& fill_reverse_pattern(EngineState& engine, const std::string& stored, const std::string& text,
                                         MatchCache& cache) {
     std::string& pattern = fill_buffer();
     pattern.assign(stored);
@@ -181,7 +181,7 @@ const std::string& fill_reverse_pattern(Engine& engine, const std::string& store
     return pattern;
 }
 
-bool pattern_matches(Engine& engine, const std::string& stored, const std::string& text, bool reverse,
+bool pattern_matches(EngineState& engine, const std::string& stored, const std::string& text, bool reverse,
                      MatchCache& cache) {
     // The text before the first reference or star stays in the filled pattern
     // and must begin the command, so most patterns are ruled out here, before
@@ -204,7 +204,7 @@ bool available_here(const Adventure& adv, const Task& task) {
 }
 
 // A task that would move the referenced object while that object is fixed in place.
-bool moves_static_referenced_object(const Engine& engine, const Task& task) {
+bool moves_static_referenced_object(const EngineState& engine, const Task& task) {
     const Adventure& adv = engine.adv;
     const int ob = engine.turn.referenced_object;
     if (ob < 0 || ob >= static_cast<int>(adv.objects.size()) || !adv.objects[static_cast<size_t>(ob)].is_static)
@@ -227,7 +227,7 @@ PatternIndex::Entry prepare(const std::string& stored, int slot, bool reverse) {
     return entry;
 }
 
-const PatternIndex& pattern_index(Engine& engine) {
+const PatternIndex& pattern_index(EngineState& engine) {
     PatternIndex& index = engine.turn.patterns;
     const auto& all = engine.adv.tasks;
     if (index.built_for == all.data() && index.task_count == all.size()) return index;
@@ -254,10 +254,10 @@ bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
     return false;
 }
 
-bool restrictions_pass(Engine& engine, int taskno, int running) {
+bool restrictions_pass(EngineState& engine, int taskno, TaskMatch match) {
     const int count = static_cast<int>(engine.adv.tasks[static_cast<size_t>(taskno)].restrictions.size());
     for (int r = 0; r < count; ++r)
-        if (!passrest(engine, taskno, r, running)) return false;
+        if (!passrest(engine, taskno, r, match)) return false;
     return true;
 }
 
@@ -287,7 +287,7 @@ bool checkstar(std::string_view text, std::string_view pattern) {
     }
 }
 
-int checktask(Engine& engine, const std::string& text, int running) {
+int checktask(EngineState& engine, const std::string& text, TaskMatch match) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const int count = static_cast<int>(adv.tasks.size());
@@ -296,14 +296,14 @@ int checktask(Engine& engine, const std::string& text, int running) {
     for (int t = 0; t < count; ++t) {
         const Task& task = adv.tasks[static_cast<size_t>(t)];
         const bool available = available_here(adv, task);
-        if (running == 0 && !available) continue;
+        if (match == TaskMatch::kProbe && !available) continue;
         bool matched = false, reverse_now = false;
         for (std::uint32_t k = index.first[static_cast<size_t>(t)]; k < index.first[static_cast<size_t>(t) + 1]; ++k) {
             const PatternIndex::Entry& entry = index.entries[k];
             if (!entry.reverse) {
                 const std::string& forward = task.commands[entry.slot];
                 if ((!ruled_out(entry, text) && pattern_matches(engine, forward, text, false, cache)) ||
-                    (forward == "&&" && running == 2))
+                    (forward == kAnyCommandAfterReply && match == TaskMatch::kAfterReply))
                     matched = true;
                 if (matched && (!task.done || !task.reversible)) break;
                 continue;
@@ -311,7 +311,7 @@ int checktask(Engine& engine, const std::string& text, int running) {
             const std::string& backward = task.reverse_commands[entry.slot];
             if (task.reversible &&
                 ((!ruled_out(entry, text) && pattern_matches(engine, backward, text, true, cache)) ||
-                 (backward == "&&" && running == 2))) {
+                 (backward == kAnyCommandAfterReply && match == TaskMatch::kAfterReply))) {
                 if ((task.done || task.repeatable) && available) {
                     reverse_now = true;
                     break;
@@ -322,7 +322,7 @@ int checktask(Engine& engine, const std::string& text, int running) {
         if (!reverse_now) {
             if (!matched) continue;
             if (!available) {
-                if (running == 1 && turn.reply_text.empty()) {
+                if (match == TaskMatch::kPlayer && turn.reply_text.empty()) {
                     bool anywhere = false;
                     for (const std::string& pattern : task.commands) anywhere = anywhere || pattern == "*";
                     if (!anywhere) turn.cant_do_here = true;
@@ -330,12 +330,12 @@ int checktask(Engine& engine, const std::string& text, int running) {
                 continue;
             }
             if (task.done && !task.repeatable) {
-                if (running == 1) turn.reply_text = task.repeat_msg;
+                if (match == TaskMatch::kPlayer) turn.reply_text = task.repeat_msg;
                 continue;
             }
         }
         if (moves_static_referenced_object(engine, task)) continue;
-        if (!restrictions_pass(engine, t, running)) continue;
+        if (!restrictions_pass(engine, t, match)) continue;
         if (reverse_now) {
             reverse_task(engine, t);
             return kTaskReversed;
@@ -345,19 +345,38 @@ int checktask(Engine& engine, const std::string& text, int running) {
     return kNoTask;
 }
 
-bool tasks(Engine& engine, int mode) {
-    if (engine.game.ended != 0) return false;
-    const int running = mode > 1 ? 2 : 1 - mode;
+bool tasks(EngineState& engine, TaskRun how) {
+    if (engine.game.ended != kPlaying) return false;
+    const TaskMatch match = how == TaskRun::kByPlayer    ? TaskMatch::kPlayer
+                            : how == TaskRun::kTriggered ? TaskMatch::kProbe
+                                                         : TaskMatch::kAfterReply;
     const std::string before = engine.turn.reply_text;
-    const int t = checktask(engine, engine.turn.command, running);
-    if (t >= 0) execute_task(engine, t, mode);
+    const int t = checktask(engine, engine.turn.command, match);
+    if (t >= 0) execute_task(engine, t, how);
     return t >= 0 || t == kTaskReversed || engine.turn.reply_text != before;
 }
 
-void reverse_task(Engine& engine, int taskno) {
+void reverse_task(EngineState& engine, int taskno) {
     Task& task = engine.adv.tasks.at(static_cast<size_t>(taskno));
     engine.turn.reply_text = task.reverse_msg;
     task.done = 0;
+}
+
+namespace {
+
+class Matcher final : public AuthorTasks {
+public:
+    bool would_take(EngineState& engine, const std::string& text) override {
+        return checktask(engine, text, TaskMatch::kProbe) >= 0;
+    }
+    bool run(EngineState& engine, TaskRun how) override { return tasks(engine, how); }
+};
+
+}  // namespace
+
+AuthorTasks& task_matcher() {
+    static Matcher matcher;
+    return matcher;
 }
 
 }  // namespace vortan::runner

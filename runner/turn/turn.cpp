@@ -3,13 +3,23 @@
 #include "runner/state/engine_state.h"
 #include "runner/turn/command_prep.h"
 #include "runner/turn/fallback.h"
-#include "runner/game/input.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/turn/task_matching.h"
 #include "runner/text/words.h"
 #include "runner/world/room_view.h"
-#include "runner/world/verbs.h"
+#include "runner/turn/undo.h"
+#include "runner/world/battle_commands.h"
+#include "runner/world/containers.h"
+#include "runner/world/examine.h"
+#include "runner/world/hints.h"
+#include "runner/world/inventory.h"
+#include "runner/world/movement.h"
+#include "runner/world/open_close.h"
+#include "runner/world/posture.h"
+#include "runner/world/take_drop.h"
+#include "runner/world/wear_remove.h"
+#include "runner/world/world_round.h"
 
 namespace vortan::runner {
 
@@ -18,7 +28,7 @@ namespace {
 // A pending answer or "both" rewrites the command at most this often per line.
 constexpr int kMaxRestarts = 4;
 
-void reset_command_state(Engine& engine) {
+void reset_command_state(EngineState& engine) {
     TurnState& turn = engine.turn;
     turn.reply_text.clear();
     ++engine.adv.turns;
@@ -39,7 +49,7 @@ bool names_character(const Adventure& adv, const std::string& command) {
 }
 
 // "past" or "history": the lines typed so far, oldest first.
-void show_history(Engine& engine) {
+void show_history(EngineState& engine) {
     TurnState& turn = engine.turn;
     turn.no_time = true;
     for (int n = 100; n >= 0; --n) {
@@ -51,7 +61,7 @@ void show_history(Engine& engine) {
 }
 
 // The built-in verbs and the fallback replies (after handler chain A).
-Fallback other_handlers(Engine& engine) {
+Fallback other_handlers(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
     wears(engine);
@@ -86,7 +96,7 @@ Fallback other_handlers(Engine& engine) {
     return fallback_commands(engine);
 }
 
-void show_reply(Engine& engine) {
+void show_reply(EngineState& engine) {
     const std::string& reply = engine.turn.reply_text;
     if (ends_with(reply, std::string("...") + kNl))
         display(engine, reply, kTextStyle);
@@ -95,7 +105,7 @@ void show_reply(Engine& engine) {
 }
 
 // Steps after the handlers: the pending question, the world's turn, the reply.
-void finish_command(Engine& engine, const std::string& pending_at_entry) {
+void finish_command(EngineState& engine, const std::string& pending_at_entry) {
     TurnState& turn = engine.turn;
     Adventure& adv = engine.adv;
     const std::string& reply = turn.reply_text;
@@ -136,7 +146,7 @@ bool is_look_command(const std::string& command) {
     return false;
 }
 
-void generaltasks(Engine& engine) {
+void generaltasks(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string pending_at_entry = turn.pending_question;
     const std::string line = turn.command;
@@ -147,7 +157,7 @@ void generaltasks(Engine& engine) {
         const std::string rest = prepare_command(engine);
 
         Fallback outcome = Fallback::kDone;
-        if (!(takes(engine) || drops(engine) || inventory(engine) || insides(engine) || tasks(engine, 0)))
+        if (!(takes(engine) || drops(engine) || inventory(engine) || insides(engine) || tasks(engine, TaskRun::kByPlayer)))
             outcome = other_handlers(engine);
         if (outcome == Fallback::kFinished) return;
         if (outcome == Fallback::kRestart) {

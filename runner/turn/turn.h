@@ -8,10 +8,10 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // Handles the engine's command (a whole typed line).
-void generaltasks(Engine& engine);
+void generaltasks(EngineState& engine);
 
 // "l", "look", "x room", ...: the commands that show the room again.
 bool is_look_command(const std::string& command);

@@ -1,22 +1,20 @@
-// The typed command "undo" and the snapshot the turn routine takes after
-// every other line, through the engine's undo history (which keeps, level by
-// level, only what each command changed).
+#include "runner/turn/undo.h"
+
 #include <string>
 
 #include "runner/state/engine_state.h"
 #include "runner/text/sentences.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
-void take_undo_snapshot(Engine& engine) {
+void take_undo_snapshot(EngineState& engine) {
     if (engine.undo_history.depth() == 0) return;
     // A command that changed nothing (looking again, the score, a save) is
     // not a step of its own: "undo" always takes back a move.
     engine.undo_history.take_if_changed(engine.adv, engine.turn.reply_text);
 }
 
-bool do_undo(Engine& engine) {
+bool do_undo(EngineState& engine) {
     TurnState& turn = engine.turn;
     // Stepping back is not a move: the characters and events must not act on
     // the state just brought back.

@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 
 namespace vortan::runner {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/state/frontend.h"
 #include "runner/state/random_source.h"
 #include "runner/window/window_settings.h"

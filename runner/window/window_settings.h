@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 
 namespace vortan::runner {
 

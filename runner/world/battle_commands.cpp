@@ -1,4 +1,5 @@
-// The player's battle commands: status, wield and the attack verbs.
+#include "runner/world/battle_commands.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,9 @@
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
-#include "runner/world/battles.h"
+#include "runner/world/blows.h"
+#include "runner/world/strength.h"
 #include "runner/state/object_queries.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -44,7 +45,7 @@ size_t object_word_after(const Object& o, std::string_view command, size_t after
 }
 
 // The objects the command refers to, in index order.
-std::vector<int> referred_objects(Engine& engine) {
+std::vector<int> referred_objects(EngineState& engine) {
     std::vector<int> found;
     for (int ob = 0; ob < static_cast<int>(engine.adv.objects.size()); ++ob)
         if (co(engine, ob, Prefer::kHeld)) found.push_back(ob);
@@ -58,7 +59,7 @@ std::string status_lines(int stamina, int max_stamina, int hit, int max_hit, int
 }
 
 // "status", "status hamish": true when the command asked for a status.
-bool status(Engine& engine) {
+bool status(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (!turn.reply_text.empty() || !c("status", turn.command)) return false;
@@ -82,7 +83,7 @@ bool status(Engine& engine) {
 }
 
 // "wield sword": true when an object named after the verb was dealt with.
-bool wield(Engine& engine) {
+bool wield(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const size_t verb_at = find_word(turn.command, "wield");
@@ -116,7 +117,7 @@ bool is_method_verb(std::string_view verb) {
 }
 
 // One attack on character `ch`, who is in the player's room.
-void attack_one(Engine& engine, int ch, const std::string& verb) {
+void attack_one(EngineState& engine, int ch, const std::string& verb) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     std::string& reply = turn.reply_text;
@@ -164,7 +165,7 @@ void attack_one(Engine& engine, int ch, const std::string& verb) {
     }
 }
 
-void attack(Engine& engine) {
+void attack(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     std::string verb;
@@ -213,7 +214,7 @@ void attack(Engine& engine) {
 
 }  // namespace
 
-bool dobattle(Engine& engine) {
+bool dobattle(EngineState& engine) {
     if (status(engine)) return true;
     const std::string before = engine.turn.reply_text;
     if (!wield(engine)) attack(engine);

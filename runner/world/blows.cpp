@@ -1,15 +1,15 @@
-// The blows of a fight, whom the characters go for, and death.
+#include "runner/world/blows.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "runner/state/engine_state.h"
-#include "runner/turn/actions.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
-#include "runner/turn/task_matching.h"
-#include "runner/world/battles.h"
+#include "runner/world/score.h"
+#include "runner/world/strength.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 
@@ -44,7 +44,7 @@ std::string definite_name(const Adventure& adv, int ob) {
 const char kNoDamage[] = ", but it doesn't seem to do any damage.";
 
 // The game ends with the player's death, unless it has ended already.
-void player_dies(Engine& engine) {
+void player_dies(EngineState& engine) {
     if (engine.game.ended != kPlaying) return;
     engine.game.ended = kKilled;
     engine.turn.reply_text += end_text(engine.adv, kKilled);
@@ -53,7 +53,7 @@ void player_dies(Engine& engine) {
 // Runs the first command of task `task_number` (1-based) through the task
 // matcher as if the player had typed it; the player's own command is back in
 // place afterwards, so that whoever is handling it can go on.
-void run_as_typed(Engine& engine, int task_number) {
+void run_as_typed(EngineState& engine, int task_number) {
     Adventure& adv = engine.adv;
     if (task_number < 1 || task_number > static_cast<int>(adv.tasks.size())) return;
     const std::string first = to_lower(adv.tasks[static_cast<size_t>(task_number - 1)].commands[0]);
@@ -63,14 +63,14 @@ void run_as_typed(Engine& engine, int task_number) {
     const std::string after_synonyms = turn.command_after_synonyms;
     turn.command = first;
     turn.command_after_synonyms = first;
-    tasks(engine, kTaskTriggered);
+    engine.author_tasks->run(engine, TaskRun::kTriggered);
     turn.command = command;
     turn.command_after_synonyms = after_synonyms;
 }
 
 }  // namespace
 
-int charhitwho(Engine& engine, int ch) {
+int charhitwho(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return kNobodyToHit;
     const Character& me = character_at(adv, ch);
@@ -93,7 +93,7 @@ int charhitwho(Engine& engine, int ch) {
     return player_candidate ? kPlayerFighter : kNobodyToHit;
 }
 
-void chardohit(Engine& engine, int attacker, int target) {
+void chardohit(EngineState& engine, int attacker, int target) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, attacker)) return;
     if (target != kPlayerFighter && !valid_character(adv, target)) return;
@@ -138,7 +138,7 @@ void chardohit(Engine& engine, int attacker, int target) {
     }
 }
 
-void dohit(Engine& engine, int ch, int weapon) {
+void dohit(EngineState& engine, int ch, int weapon) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     Player& player = adv.player;
@@ -174,7 +174,7 @@ void dohit(Engine& engine, int ch, int weapon) {
     if (victim.stamina < 1) killchar(engine, ch);
 }
 
-void charbattle(Engine& engine, int ch) {
+void charbattle(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     {
@@ -188,7 +188,7 @@ void charbattle(Engine& engine, int ch) {
     character_at(adv, ch).next_hit = static_cast<u8>(getnexthit(engine, ch));
 }
 
-void killchar(Engine& engine, int ch) {
+void killchar(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch) || character_at(adv, ch).location == kCharDead) return;
     // A kill task may strike its own character down again; it dies once.

@@ -1,7 +1,5 @@
-// A character's answers to a command that names it. They speak only when
-// nothing else has answered (they fill an empty reply or replace the
-// generic replies of the verbs before them), and most of them keep quiet
-// when an author's task was executed for the command.
+#include "runner/world/character_reactions.h"
+
 #include <string>
 
 #include "runner/state/engine_state.h"
@@ -9,7 +7,6 @@
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
-#include "runner/world/character_turn.h"
 #include "runner/world/characters.h"
 #include "runner/world/inventory.h"
 #include "runner/state/object_queries.h"
@@ -43,7 +40,7 @@ bool any_word(const std::string& command, std::initializer_list<const char*> wor
 
 // What the reactions to one command about one character work with.
 struct Reaction {
-    Engine& engine;
+    EngineState& engine;
     Adventure& adv;
     int ch;
     const std::string& command;
@@ -258,7 +255,7 @@ void taking_from_the_character(Reaction& r) {
 
 }  // namespace
 
-void react_to_command(Engine& engine, int ch) {
+void react_to_command(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     Character& who = adv.characters[static_cast<size_t>(ch)];
     const bool in_room = who.location == adv.player.room && adv.valid_room(who.location);
@@ -286,7 +283,7 @@ void react_to_command(Engine& engine, int ch) {
     taking_from_the_character(r);
 }
 
-void answer_unanswered(Engine& engine, int ch) {
+void answer_unanswered(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     const Character& who = adv.characters[static_cast<size_t>(ch)];
     std::string& reply = engine.turn.reply_text;

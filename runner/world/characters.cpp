@@ -1,20 +1,19 @@
 #include "runner/world/characters.h"
 
 #include "runner/state/engine_state.h"
-#include "runner/turn/actions.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
-#include "runner/world/battles.h"
-#include "runner/world/character_turn.h"
-#include "runner/world/verbs.h"
+#include "runner/world/blows.h"
+#include "runner/world/character_reactions.h"
+#include "runner/world/walks.h"
 
 namespace vortan::runner {
 
 namespace {
 
 // "ask about the key" and "talk about the key" go to the character last talked to.
-void complete_conversation_command(Engine& engine) {
+void complete_conversation_command(EngineState& engine) {
     std::string& command = engine.turn.command;
     std::string rest;
     if (starts_with(command, "ask about ")) rest = command.substr(10);
@@ -50,7 +49,7 @@ bool names_character(const Character& ch, const std::string& command) {
     return names_character_by_name(ch, command) || (!ch.descriptor.empty() && c(ch.descriptor, command));
 }
 
-void characters(Engine& engine) {
+void characters(EngineState& engine) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     complete_conversation_command(engine);

@@ -1,4 +1,4 @@
-// The adventure's other people. `characters` (verbs.h) gives every character
+// The adventure's other people. `characters` gives every character
 // its turn after a command that let time pass: it answers the command when
 // the command names the character (questions and topics, examining, giving,
 // taking, kissing, asking where it is, attacks without the battle system),
@@ -11,7 +11,10 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
+
+// Every character's turn after a command that let time pass.
+void characters(EngineState& engine);
 
 // The next subject of a topic's comma-separated subject list, taken off the
 // list; "" when the list is used up. "%player%" stands for the player's name.

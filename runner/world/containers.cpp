@@ -14,7 +14,6 @@
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -45,8 +44,8 @@ size_t after_first_of(const std::string& command, std::initializer_list<const ch
 
 // Of the referred objects named after `from`, the one named last; present
 // ones are preferred.
-int named_after(Engine& engine, const std::vector<int>& referred, size_t from,
-                bool (*present)(Engine&, int, bool), bool all) {
+int named_after(EngineState& engine, const std::vector<int>& referred, size_t from,
+                bool (*present)(EngineState&, int, bool), bool all) {
     const Adventure& adv = engine.adv;
     int best = -1;
     size_t best_at = 0;
@@ -67,14 +66,14 @@ int named_after(Engine& engine, const std::vector<int>& referred, size_t from,
     return best;
 }
 
-bool target_present(Engine& engine, int ob, bool all) {
+bool target_present(EngineState& engine, int ob, bool all) {
     const Adventure& adv = engine.adv;
     const Object& o = object_ref(adv, ob);
     if (o.is_static) return static_here(adv, ob);
     return lies_here(adv, ob) || o.location == loc::kHeld || (o.location == loc::kWorn && !all);
 }
 
-bool source_present(Engine& engine, int ob, bool) {
+bool source_present(EngineState& engine, int ob, bool) {
     const Adventure& adv = engine.adv;
     const Object& o = object_ref(adv, ob);
     return obhere(adv, ob) || static_here(adv, ob) || o.location == loc::kHeld || o.location == loc::kWorn;
@@ -122,7 +121,7 @@ bool adds_to_carried_weight(const Adventure& adv, int ob, int target, bool onto)
            adv.player.carried_weight + object_ref(adv, ob).weight > adv.player.max_weight;
 }
 
-std::vector<int> referred_objects(Engine& engine) {
+std::vector<int> referred_objects(EngineState& engine) {
     std::vector<int> referred;
     for (int ob = 0; ob < object_count(engine.adv); ++ob)
         if (co(engine, ob)) referred.push_back(ob);
@@ -131,7 +130,7 @@ std::vector<int> referred_objects(Engine& engine) {
 
 // ---- putting ------------------------------------------------------------
 
-InsidesResult put(Engine& engine) {
+InsidesResult put(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
@@ -304,7 +303,7 @@ struct TakeOut {
     bool from_take_all = false;
 };
 
-InsidesResult take_out(Engine& engine, TakeOut request) {
+InsidesResult take_out(EngineState& engine, TakeOut request) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
@@ -497,12 +496,12 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
 
 }  // namespace
 
-InsidesResult take_everything_from(Engine& engine, int source) {
+InsidesResult take_everything_from(EngineState& engine, int source) {
     if (!valid_object(engine.adv, source)) return InsidesResult::kNothing;
     return take_out(engine, TakeOut{source, true});
 }
 
-bool insides(Engine& engine) {
+bool insides(EngineState& engine) {
     const Adventure& adv = engine.adv;
     const std::string& command = engine.turn.command;
     if (adv.objects.empty()) return false;

@@ -1,4 +1,5 @@
-// Examining and reading objects, and looking at oneself.
+#include "runner/world/examine.h"
+
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "runner/world/inventory.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -36,7 +36,7 @@ bool named_in(const Object& o, const std::string& command) {
     return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
 }
 
-void describe_object(Engine& engine, int ob, bool dim) {
+void describe_object(EngineState& engine, int ob, bool dim) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const Perspective p = perspective(adv);
@@ -71,7 +71,7 @@ void describe_object(Engine& engine, int ob, bool dim) {
     }
 }
 
-void describe_player(Engine& engine) {
+void describe_player(EngineState& engine) {
     Adventure& adv = engine.adv;
     const Perspective p = perspective(adv);
     const Player& player = adv.player;
@@ -100,7 +100,7 @@ void describe_player(Engine& engine) {
 
 }  // namespace
 
-bool examines(Engine& engine) {
+bool examines(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string command = turn.command;

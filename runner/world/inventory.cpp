@@ -7,11 +7,9 @@
 #include "runner/state/engine_state.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
-#include "runner/turn/task_matching.h"
 #include "runner/output/contents.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -27,7 +25,7 @@ std::string list_objects_at(Adventure& adv, int location, int parent) {
     return join_names(names);
 }
 
-void charinv(Engine& engine, int ch) {
+void charinv(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     const std::string& name = adv.characters[static_cast<size_t>(ch)].name;
@@ -39,7 +37,7 @@ void charinv(Engine& engine, int ch) {
     else if (!worn.empty()) reply += ".";
 }
 
-bool inventory(Engine& engine) {
+bool inventory(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
@@ -62,7 +60,7 @@ bool inventory(Engine& engine) {
     if (task_matches(engine, command)) {
         display(engine, reply + kNl, kTextStyle);
         reply.clear();
-        tasks(engine, 0);
+        engine.author_tasks->run(engine, TaskRun::kByPlayer);
     }
     return true;
 }

@@ -1,5 +1,5 @@
-// "where is ...", "find ...", "locate ...": where the player last knew an
-// object or a character to be. Only what the player has seen is told.
+#include "runner/world/locating.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +7,6 @@
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
 #include "runner/state/object_queries.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -107,7 +106,7 @@ std::string character_answer(const Adventure& adv, const Character& ch) {
 
 }  // namespace
 
-bool whereis(Engine& engine) {
+bool whereis(EngineState& engine) {
     const Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;

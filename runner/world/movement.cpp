@@ -6,12 +6,10 @@
 #include "runner/state/engine_state.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
-#include "runner/turn/task_matching.h"
 #include "runner/world/room_view.h"
 #include "runner/world/exits.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -85,7 +83,7 @@ std::string typed_direction(int direction) {
 
 int directions_in_use(const Adventure& adv) { return adv.eight_point ? kDirections : kCompassPoints; }
 
-int exit_destination(Engine& engine, const Exit& exit) {
+int exit_destination(EngineState& engine, const Exit& exit) {
     const Adventure& adv = engine.adv;
     if (!exit_passable(adv, exit)) return 0;
     if (adv.valid_room(exit.dest)) return exit.dest;
@@ -93,7 +91,7 @@ int exit_destination(Engine& engine, const Exit& exit) {
     return adv.valid_room(room) ? room : 0;
 }
 
-bool moves(Engine& engine, int broom) {
+bool moves(EngineState& engine, int broom) {
     Adventure& adv = engine.adv;
     if (adv.rooms.empty() || !adv.valid_room(broom)) return false;
     adv.room(broom).visited = 1;
@@ -118,7 +116,7 @@ bool moves(Engine& engine, int broom) {
     }
     // The whole command was offered to the author's tasks before; without
     // its "go " it may be one of theirs ("go north" for a task "north").
-    if (go && tasks(engine, 0)) {
+    if (go && engine.author_tasks->run(engine, TaskRun::kByPlayer)) {
         put_back();
         return true;
     }
@@ -138,7 +136,7 @@ bool moves(Engine& engine, int broom) {
     return listing || moved;
 }
 
-void moveroom(Engine& engine) {
+void moveroom(EngineState& engine) {
     Adventure& adv = engine.adv;
     Player& player = adv.player;
     if (player.posture != 0 || player.on_object >= 0) {

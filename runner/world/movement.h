@@ -10,23 +10,27 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // The words that name direction `d` in a command ("n", "north"; "in",
 // "enter", "inside"; ...), and the names the route finder types ("North").
 bool is_direction_word(int direction, const std::string& command);
 std::string typed_direction(int direction);
 
+// The compass commands and "exits", from room `room`: true when it took the
+// command.
+bool moves(EngineState& engine, int room);
+
 // How many directions the adventure uses: 12 with the eight-point compass, else 8.
 int directions_in_use(const Adventure& adv);
 
 // The room an exit leads to now: a room group's exit draws one of its rooms.
 // 0 when the exit leads nowhere (no exit, or a group without rooms).
-int exit_destination(Engine& engine, const Exit& exit);
+int exit_destination(EngineState& engine, const Exit& exit);
 
 // The arrival in the player's (already changed) room: getting up first, the
 // room view (brief when visited before and not verbose), the visited flag.
-void moveroom(Engine& engine);
+void moveroom(EngineState& engine);
 
 // The side of `roomto` on which `roomfrom` lies, read from roomfrom's exits:
 // "the south" when roomfrom's north exit leads to roomto; "not moved" for the

@@ -21,7 +21,7 @@ bool is_article(std::string_view word) {
 
 }  // namespace
 
-bool co(Engine& engine, int ob, Prefer mode) {
+bool co(EngineState& engine, int ob, Prefer mode) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (!valid_object(adv, ob)) return false;
@@ -81,7 +81,7 @@ bool co(Engine& engine, int ob, Prefer mode) {
     return false;
 }
 
-int referencedob(Engine& engine) {
+int referencedob(EngineState& engine) {
     const int count = static_cast<int>(engine.adv.objects.size());
     int found = -1, accepted = 0;
     for (int ob = 0; ob < count; ++ob) {

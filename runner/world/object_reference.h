@@ -5,13 +5,13 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 enum class Prefer { kNone = 0, kInRoom = 1, kHeld = 2, kNeverAsk = 3 };
 
 // The object reference test; sets the "it" referent when it answers true.
-bool co(Engine& engine, int ob, Prefer mode = Prefer::kNone);
+bool co(EngineState& engine, int ob, Prefer mode = Prefer::kNone);
 // The one object the command names; -1 none, -2 ambiguous.
-int referencedob(Engine& engine);
+int referencedob(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -1,4 +1,5 @@
-// Opening and closing objects that can be opened.
+#include "runner/world/open_close.h"
+
 #include <string>
 
 #include "runner/state/engine_state.h"
@@ -8,7 +9,6 @@
 #include "runner/output/contents.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -23,7 +23,7 @@ bool named_in(const Object& o, const std::string& command) {
 
 }  // namespace
 
-bool openclose(Engine& engine) {
+bool openclose(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;

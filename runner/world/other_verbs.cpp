@@ -1,18 +1,16 @@
-// The last built-in handler: a sensible answer for every common verb that
-// nothing earlier took, so that the player rarely meets the adventure's
-// "not understood" line. Only eating changes the world.
+#include "runner/world/other_verbs.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "runner/state/engine_state.h"
-#include "runner/turn/command_prep.h"
+#include "runner/world/verb_support.h"
 #include "runner/world/object_reference.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -54,7 +52,7 @@ std::string short_time(const ClockReading& clock) {
 
 class OtherVerbs {
 public:
-    explicit OtherVerbs(Engine& engine)
+    explicit OtherVerbs(EngineState& engine)
         : engine_(engine), adv_(engine.adv), turn_(engine.turn), command_(engine.turn.command),
           reply_(engine.turn.reply_text), subject_(adv_.pronouns[0]) {}
 
@@ -302,7 +300,7 @@ private:
         say_if("xyzzy", "I'm sorry, but XYZZY doesn't do anything special in this game!");
     }
 
-    Engine& engine_;
+    EngineState& engine_;
     Adventure& adv_;
     TurnState& turn_;
     const std::string& command_;
@@ -317,7 +315,7 @@ private:
 
 }  // namespace
 
-bool therest(Engine& engine) {
+bool therest(EngineState& engine) {
     OtherVerbs(engine).answer();
     return !engine.turn.reply_text.empty();
 }

@@ -94,7 +94,7 @@ void recount_carried(Adventure& adv) {
         adv.player.weapon = -1;
 }
 
-int getaroom(Engine& engine, int group) {
+int getaroom(EngineState& engine, int group) {
     const Adventure& adv = engine.adv;
     if (group < 0 || group >= static_cast<int>(adv.room_groups.size())) return -1;
     const auto& members = adv.room_groups[static_cast<size_t>(group)].rooms;

@@ -1,4 +1,5 @@
-// Sitting, standing and lying, on the floor or on furniture.
+#include "runner/world/posture.h"
+
 #include <string>
 
 #include "runner/state/engine_state.h"
@@ -6,7 +7,6 @@
 #include "runner/text/words.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -26,7 +26,7 @@ bool has_phrase(const std::string& command, const char* phrase) {
 
 }  // namespace
 
-bool sitstand(Engine& engine) {
+bool sitstand(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     Player& player = adv.player;

@@ -17,16 +17,16 @@ bool task_done(const Adventure& adv, int task) {
            adv.tasks[static_cast<size_t>(task - 1)].done == 1;
 }
 
-void play(Engine& engine, const std::string& sound) {
+void play(EngineState& engine, const std::string& sound) {
     if (!sound.empty()) engine.front.play_sound(sound);
 }
 
-void show(Engine& engine, const std::string& picture) {
+void show(EngineState& engine, const std::string& picture) {
     if (!picture.empty()) engine.front.show_picture(picture);
 }
 
 // The room's description, lit or dark; false when a dark room hides its contents.
-bool describe(Engine& engine, const Room& room, int number, bool brief) {
+bool describe(EngineState& engine, const Room& room, int number, bool brief) {
     std::string& reply = engine.turn.reply_text;
     if (isdark(engine.adv, number)) {
         if (!brief) reply += room.cond_desc;
@@ -63,7 +63,7 @@ bool describe(Engine& engine, const Room& room, int number, bool brief) {
     return true;
 }
 
-void list_objects(Engine& engine, int number) {
+void list_objects(EngineState& engine, int number) {
     Adventure& adv = engine.adv;
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) {
         if (adv.objects[static_cast<size_t>(ob)].is_static && static_present_in(adv, ob, adv.player.room))
@@ -96,7 +96,7 @@ std::string character_line(const Adventure& adv, const Character& character) {
     return line;
 }
 
-void list_characters(Engine& engine, int number) {
+void list_characters(EngineState& engine, int number) {
     Adventure& adv = engine.adv;
     static const std::string kIsHere = " is here.";
     std::vector<size_t> group;
@@ -126,7 +126,7 @@ void list_characters(Engine& engine, int number) {
     }
 }
 
-void list_events(Engine& engine, int number) {
+void list_events(EngineState& engine, int number) {
     for (const Event& event : engine.adv.events) {
         size_t slot = static_cast<size_t>(number - 1);
         if (event.state != 1 || slot >= event.rooms.size() || !event.rooms[slot] ||
@@ -141,7 +141,7 @@ void list_events(Engine& engine, int number) {
 
 // The exits sentence follows the description on the same line: the text so
 // far is shown at once and the sentence becomes the pending reply.
-void list_exits(Engine& engine, int number) {
+void list_exits(EngineState& engine, int number) {
     if (engine.adv.show_exits != 1) return;
     engine.adv.room(number).visited = 1;
     std::string sentence = exits_sentence(engine.adv, number);
@@ -171,7 +171,7 @@ bool isdark(const Adventure& adv, int room) {
     }
 }
 
-void viewroom(Engine& engine, int room, bool brief) {
+void viewroom(EngineState& engine, int room, bool brief) {
     Adventure& adv = engine.adv;
     if (!adv.valid_room(room)) return;
     std::string& reply = engine.turn.reply_text;

@@ -7,12 +7,12 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // The room's darkness condition holds.
 bool isdark(const Adventure& adv, int room);
 
 // Appends the view of `room` to the reply; `brief` gives only the room's name.
-void viewroom(Engine& engine, int room, bool brief);
+void viewroom(EngineState& engine, int room, bool brief);
 
 }  // namespace vortan::runner

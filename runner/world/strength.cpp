@@ -1,10 +1,9 @@
-// How hard the player and the characters hit, how well they are protected,
-// and how often the characters strike.
+#include "runner/world/strength.h"
+
 #include <string>
 
 #include "runner/state/engine_state.h"
 #include "runner/text/sentences.h"
-#include "runner/world/battles.h"
 #include "runner/state/object_queries.h"
 
 namespace vortan::runner {
@@ -32,7 +31,7 @@ bool fighter_exists(const Adventure& adv, int charno) {
 
 }  // namespace
 
-int bestweapon(const Engine& engine, int charno) {
+int bestweapon(const EngineState& engine, int charno) {
     const Adventure& adv = engine.adv;
     if (!fighter_exists(adv, charno)) return -1;
     int best = -1;
@@ -44,7 +43,7 @@ int bestweapon(const Engine& engine, int charno) {
     return best;
 }
 
-int hitstrength(const Engine& engine, int charno) {
+int hitstrength(const EngineState& engine, int charno) {
     const Adventure& adv = engine.adv;
     if (!fighter_exists(adv, charno)) return 0;
     int strength = charno == kPlayerFighter ? adv.player.attack : character_at(adv, charno).attack;
@@ -53,7 +52,7 @@ int hitstrength(const Engine& engine, int charno) {
     return strength;
 }
 
-int armourstrength(const Engine& engine, int charno) {
+int armourstrength(const EngineState& engine, int charno) {
     const Adventure& adv = engine.adv;
     if (!fighter_exists(adv, charno)) return 0;
     int strength = charno == kPlayerFighter ? adv.player.defense : character_at(adv, charno).defense;
@@ -62,7 +61,7 @@ int armourstrength(const Engine& engine, int charno) {
     return strength;
 }
 
-int weaponcount(const Engine& engine, int charno) {
+int weaponcount(const EngineState& engine, int charno) {
     if (charno != kPlayerFighter) return 0;
     int count = 0;
     for (const Object& o : engine.adv.objects)
@@ -70,7 +69,7 @@ int weaponcount(const Engine& engine, int charno) {
     return count;
 }
 
-int getnexthit(Engine& engine, int ch) {
+int getnexthit(EngineState& engine, int ch) {
     if (!valid_character(engine.adv, ch)) return 0;
     switch (character_at(engine.adv, ch).speed) {
     case 0: return 1;
@@ -90,14 +89,14 @@ std::string attackverb(int num) {
     return kVerbs[num];
 }
 
-std::string battle_name(const Engine& engine, int ch) {
+std::string battle_name(const EngineState& engine, int ch) {
     if (!valid_character(engine.adv, ch)) return {};
     const Character& c = character_at(engine.adv, ch);
     if (c.attitude == 2 && !c.descriptor.empty()) return target_name(engine, ch);
     return c.name;
 }
 
-std::string target_name(const Engine& engine, int ch) {
+std::string target_name(const EngineState& engine, int ch) {
     if (!valid_character(engine.adv, ch)) return {};
     const Character& c = character_at(engine.adv, ch);
     if (c.descriptor.empty()) return c.name;

@@ -1,7 +1,5 @@
-// Taking objects into the hands and dropping them again: one object, a list,
-// "all" and "all but". Every move goes through place_object, so the carried
-// totals are the sums over what is held and worn whatever is taken or dropped
-// (an object dropped from a bag the player holds included).
+#include "runner/world/take_drop.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -56,7 +53,7 @@ std::vector<bool> skip_unnamed_adjectives(const Adventure& adv, const std::vecto
     return skipped;
 }
 
-void ask_what(Engine& engine, const char* question) {
+void ask_what(EngineState& engine, const char* question) {
     TurnState& turn = engine.turn;
     if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return;
     turn.reply_text = question;
@@ -69,7 +66,7 @@ struct Refusal {
 };
 
 // "take all": what lies in and on the open containers and surfaces here.
-void take_from_containers(Engine& engine, bool room_pass_did_something) {
+void take_from_containers(EngineState& engine, bool room_pass_did_something) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const Perspective p = perspective(adv);
@@ -111,7 +108,7 @@ void take_from_containers(Engine& engine, bool room_pass_did_something) {
 
 }  // namespace
 
-bool takes(Engine& engine) {
+bool takes(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (adv.objects.empty()) return false;
@@ -291,7 +288,7 @@ bool takes(Engine& engine) {
     return !turn.reply_text.empty() || turn.ambiguous_object >= 0;
 }
 
-bool drops(Engine& engine) {
+bool drops(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (adv.objects.empty()) return false;

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "runner/state/engine_state.h"
-#include "runner/game/input.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/text/words.h"
 #include "runner/world/exits.h"
 #include "runner/world/movement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -70,7 +68,7 @@ struct JourneyUnderWay {
     JourneyUnderWay& operator=(const JourneyUnderWay&) = delete;
 };
 
-bool still_playing(const Engine& engine) {
+bool still_playing(const EngineState& engine) {
     return engine.game.playing && engine.game.ended == 0 && !engine.game.program_ending;
 }
 
@@ -136,7 +134,7 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from) {
     return rooms;
 }
 
-bool findroute(Engine& engine, int target, int from, int mode) {
+bool findroute(EngineState& engine, int target, int from, int mode) {
     const Adventure& adv = engine.adv;
     switch (mode) {
     case 1: return travel_to(engine, target) != Journey::kNoRoute;
@@ -145,7 +143,7 @@ bool findroute(Engine& engine, int target, int from, int mode) {
     }
 }
 
-Journey travel_to(Engine& engine, int target) {
+Journey travel_to(EngineState& engine, int target) {
     Adventure& adv = engine.adv;
     const std::vector<int> route = route_between(adv, adv.player.room, target);
     if (route.empty() || journeys_under_way > 0) {
@@ -164,13 +162,13 @@ Journey travel_to(Engine& engine, int target) {
         if (!still_playing(engine)) return Journey::kStopped;
         const int direction = direction_towards(adv, adv.player.room, step);
         if (direction < 0) return Journey::kStopped;
-        on_enter(engine, typed_direction(direction));
+        engine.game_control->type_line(engine, typed_direction(direction));
         if (adv.player.room != step) return Journey::kStopped;
     }
     return still_playing(engine) && adv.player.room == target ? Journey::kArrived : Journey::kStopped;
 }
 
-bool gotoplace(Engine& engine) {
+bool gotoplace(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (!starts_with(turn.command, "go ") && !c("goto", turn.command)) return false;

@@ -9,7 +9,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // The rooms after `from` along a shortest route to `target` through exits
 // passable now (room groups are not followed); empty when there is none or
@@ -23,7 +23,12 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from);
 // mode 3: true when target can be reached from `from` now, or is `from`.
 // mode 1: travel there (see `travel_to`); true when the route exists.
 // mode 2: true when some visited room can be reached (see reachable_visited_rooms).
-bool findroute(Engine& engine, int target, int from, int mode);
+bool findroute(EngineState& engine, int target, int from, int mode);
+
+// "go to ROOM", "goto ROOM": true when it took the command. When the player
+// travelled, the journey's turns have shown everything already and the
+// command is turned into "&&&".
+bool gotoplace(EngineState& engine);
 
 enum class Journey {
     kNoRoute,  // nothing moved; the reply says so
@@ -32,6 +37,6 @@ enum class Journey {
 };
 // Walks the player to `target` one typed step at a time, each a full turn,
 // and stops as soon as a step leaves the player elsewhere or the game ends.
-Journey travel_to(Engine& engine, int target);
+Journey travel_to(EngineState& engine, int target);
 
 }  // namespace vortan::runner

@@ -2,7 +2,6 @@
 
 #include "runner/state/engine_state.h"
 #include "runner/text/sentences.h"
-#include "runner/turn/task_matching.h"
 #include "runner/text/words.h"
 #include "runner/state/object_queries.h"
 
@@ -27,7 +26,7 @@ std::string the_prefix_name(const Adventure& adv, int ob) {
     return the.empty() ? o.name : the + " " + o.name;
 }
 
-void set_it(Engine& engine, int ob) {
+void set_it(EngineState& engine, int ob) {
     engine.referents.it_shown = engine.referents.it_text = a_name(engine.adv, ob);
 }
 
@@ -50,12 +49,12 @@ bool named_at_or_after(const Object& o, const std::string& text, size_t from) {
     return name_position(o, text, from) != std::string::npos;
 }
 
-bool task_matches(Engine& engine, const std::string& text) {
+bool task_matches(EngineState& engine, const std::string& text) {
     TurnState& turn = engine.turn;
     const std::string reply = turn.reply_text;
     const int object = turn.referenced_object, character = turn.referenced_character;
     const bool cant = turn.cant_do_here;
-    const bool found = checktask(engine, text, 0) >= 0;
+    const bool found = engine.author_tasks->would_take(engine, text);
     turn.reply_text = reply;
     turn.referenced_object = object;
     turn.referenced_character = character;
@@ -63,13 +62,13 @@ bool task_matches(Engine& engine, const std::string& text) {
     return found;
 }
 
-bool run_tasks_for(Engine& engine, const std::string& text) {
+bool run_tasks_for(EngineState& engine, const std::string& text) {
     TurnState& turn = engine.turn;
     const std::string kept = turn.command;
     const std::string before = turn.reply_text;
     turn.command = text;
     turn.reply_text.clear();
-    const bool handled = tasks(engine, 0);
+    const bool handled = engine.author_tasks->run(engine, TaskRun::kByPlayer);
     turn.command = kept;
     // A task's text follows what the verb has said so far.
     std::string added = std::move(turn.reply_text);
@@ -79,6 +78,18 @@ bool run_tasks_for(Engine& engine, const std::string& text) {
         turn.reply_text += added;
     }
     return handled;
+}
+
+void checkverb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword) {
+    TurnState& turn = engine.turn;
+    if (whatword.empty()) whatword = capitalise(verb);
+    if (!c(verb, turn.command)) return;
+    if (turn.command == verb) {
+        turn.reply_text = whatword + " what?";
+        turn.pending_question = turn.command;
+    } else {
+        turn.reply_text = reply;
+    }
 }
 
 std::string join_names(const std::vector<std::string>& names, bool oxford) {

@@ -1,8 +1,5 @@
-// A character's walks: each walk is a list of steps (a room and a number of
-// turns) that the walk's countdown runs through from the first to the last.
-// A walk starts when its start task is completed (the task sets the
-// countdown) or, with no start task, whenever it loops; a later walk in force
-// overrides an earlier one, and a completed stop task ends a walk.
+#include "runner/world/walks.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -10,7 +7,6 @@
 
 #include "runner/state/engine_state.h"
 #include "runner/output/output.h"
-#include "runner/world/character_turn.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/triggered_task.h"
 #include "runner/world/movement.h"
@@ -42,7 +38,7 @@ i32 total_turns(const Walk& walk) {
     return static_cast<i32>(std::min<long long>(total, std::numeric_limits<i32>::max()));
 }
 
-void play_media(Engine& engine, const Character& c, size_t slot) {
+void play_media(EngineState& engine, const Character& c, size_t slot) {
     if (!c.sounds[slot].empty()) engine.front.play_sound(c.sounds[slot]);
     if (!c.pictures[slot].empty()) engine.front.show_picture(c.pictures[slot]);
 }
@@ -54,7 +50,7 @@ int step_room(const Adventure& adv, int code) {
 }
 
 // Character `ch` takes one step of walk `w`.
-void take_step(Engine& engine, int ch, int w, int code) {
+void take_step(EngineState& engine, int ch, int w, int code) {
     Adventure& adv = engine.adv;
     std::string& reply = engine.turn.reply_text;
     if (code < kStepHidden) return;
@@ -105,7 +101,7 @@ void take_step(Engine& engine, int ch, int w, int code) {
 
 }  // namespace
 
-void advance_walks(Engine& engine, int ch) {
+void advance_walks(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (adv.characters[static_cast<size_t>(ch)].location == kCharDead) return;
     const size_t walk_count = adv.characters[static_cast<size_t>(ch)].walks.size();

@@ -1,5 +1,5 @@
-// Wearing and removing clothes. Both move an object between the hands and
-// the body, so the carried totals do not change.
+#include "runner/world/wear_remove.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +9,6 @@
 #include "runner/text/words.h"
 #include "runner/world/placement.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -29,7 +28,7 @@ void aliases_to_names(const Adventure& adv, std::string& command) {
         if (!o.alias.empty() && !o.name.empty()) replace_word(command, o.alias, to_lower(o.name));
 }
 
-void ask_what(Engine& engine, const char* question) {
+void ask_what(EngineState& engine, const char* question) {
     TurnState& turn = engine.turn;
     if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return;
     turn.reply_text = question;
@@ -48,7 +47,7 @@ struct KeepCommand {
 
 }  // namespace
 
-bool wears(Engine& engine) {
+bool wears(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     KeepCommand keep(turn);
@@ -101,7 +100,7 @@ bool wears(Engine& engine) {
     return true;
 }
 
-bool removes(Engine& engine) {
+bool removes(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     KeepCommand keep(turn);

@@ -8,7 +8,7 @@
 #include "examples/examples.h"
 #include "model/taf_file.h"
 #include "model/taf_reader.h"
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/scripted/scripted_frontend.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/world/battles.h"
+#include "runner/world/blows.h"
 
 namespace vortan::testing {
 

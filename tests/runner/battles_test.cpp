@@ -10,6 +10,8 @@
 #include "runner/turn/actions.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
+#include "runner/world/blows.h"
+#include "runner/world/strength.h"
 
 namespace vortan::testing {
 namespace {

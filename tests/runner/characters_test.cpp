@@ -6,7 +6,6 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::testing {
 namespace {

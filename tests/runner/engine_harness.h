@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runner/state/engine_state.h"
+#include "runner/game/engine.h"
 #include "runner/state/frontend.h"
 #include "runner/text/sentences.h"
 #include "runner/state/random_source.h"

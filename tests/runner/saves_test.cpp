@@ -12,6 +12,7 @@
 #include "model/scrambler.h"
 #include "runner/game/lifecycle.h"
 #include "runner/game/saves.h"
+#include "runner/state/play_clock.h"
 #include "tests/runner/engine_harness.h"
 #include "tests/runner/game_state_fixture.h"
 

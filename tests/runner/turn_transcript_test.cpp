@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "adventure_builder.h"
-#include "runner/turn/command_prep.h"
+#include "runner/world/verb_support.h"
 #include "engine_harness.h"
 
 namespace vortan::testing {
