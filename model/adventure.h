@@ -344,7 +344,7 @@ struct Adventure {
 };
 
 // Direction name as the Runner writes it; empty for any other number.
-std::string dname(int num);
+std::string direction_name(int num);
 
 // Sub-lists of the object array used by stored references.
 enum class SubList : int {
@@ -355,13 +355,13 @@ enum class SubList : int {
 bool in_sublist(const Object& ob, SubList mode);
 
 // Index of the object that is the (ob+1)-th member of a sub-list, -1 if fewer.
-int xns(const Adventure& adv, int ob, SubList mode);
-inline int xns(const Adventure& adv, int ob, int mode) {
-    return xns(adv, ob, static_cast<SubList>(mode));
+int sublist_object(const Adventure& adv, int ob, SubList mode);
+inline int sublist_object(const Adventure& adv, int ob, int mode) {
+    return sublist_object(adv, ob, static_cast<SubList>(mode));
 }
 
 // Index of the ob-th dynamic object (1-based count); 0 when ob is 0 or too large.
-int ns(const Adventure& adv, int ob);
+int nth_dynamic_object(const Adventure& adv, int ob);
 
 // Position (0-based) of object index `index` within a sub-list, -1 if not a member.
 int sublist_position(const Adventure& adv, int index, SubList mode);

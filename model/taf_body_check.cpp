@@ -83,7 +83,7 @@ private:
         for (int d = 0; d < kDirections; ++d) {
             const Exit& e = r.exits[static_cast<size_t>(d)];
             if (d >= directions) {
-                if (e.dest != 0) throw FormatError(where + ": exit " + dname(d) + " is not in use");
+                if (e.dest != 0) throw FormatError(where + ": exit " + direction_name(d) + " is not in use");
                 continue;
             }
             in_range(e.dest, 0, rooms_ + groups_, where, "exit destination");

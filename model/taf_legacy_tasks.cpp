@@ -164,7 +164,7 @@ void add_worn_restriction(OldLayout& f, const Adventure& adv, int value, const s
     } else if (value == 2) {
         r.subject = 0;  // no object
     } else {
-        const int index = xns(adv, value - 3, SubList::kWearables);
+        const int index = sublist_object(adv, value - 3, SubList::kWearables);
         if (index < 0) f.fail("a task needs wearable object " + std::to_string(value - 2) + ", which does not exist");
         r.subject = dynamic_position(adv, index) + 3;
     }

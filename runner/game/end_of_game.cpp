@@ -10,7 +10,7 @@
 
 namespace vortan::runner {
 
-void endgame(EngineState& engine) {
+void conclude_game(EngineState& engine) {
     engine.turn.reply_text.clear();
     engine.game.playing = false;
     engine.game.ended = kPlaying;
@@ -22,9 +22,9 @@ void endgame(EngineState& engine) {
         Buttons::kYesNo);
     if (again == Answer::kYes) {
         if (!ends_with(engine.game.adventure_file, ".taf"))
-            openadven(engine);
+            open_adventure_dialog(engine);
         else
-            reload(engine);
+            reload_adventure(engine);
         return;
     }
     const Answer quit =
@@ -35,7 +35,7 @@ void endgame(EngineState& engine) {
         return;
     }
     display(engine, std::string("Please open a new adventure.") + kNl, kTextStyle);
-    openadven(engine);
+    open_adventure_dialog(engine);
 }
 
 }  // namespace vortan::runner

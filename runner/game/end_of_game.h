@@ -8,6 +8,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // A key or line after the game has ended.
-void endgame(EngineState& engine);
+void conclude_game(EngineState& engine);
 
 }  // namespace vortan::runner

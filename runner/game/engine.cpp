@@ -26,13 +26,13 @@ void Engine::start(const std::string& command_line) {
 }
 
 bool Engine::open_adventure(const std::string& path) {
-    if (!openadv(*this, path)) return false;
+    if (!load_adventure(*this, path)) return false;
     game.adventure_file = path;
-    afteroa(*this);
+    start_loaded_adventure(*this);
     return true;
 }
 
-void Engine::enter(const std::string& typed_line) { on_enter(*this, typed_line); }
+void Engine::enter(const std::string& typed_line) { enter_typed_line(*this, typed_line); }
 
 bool Engine::request_quit() { return quit_sequence(*this); }
 

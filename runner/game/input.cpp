@@ -17,7 +17,7 @@ namespace {
 // line starts cleanly.
 void report_error(EngineState& engine, const std::string& what) {
     TurnState& turn = engine.turn;
-    const std::string typed = unescape(turn.history[1]);
+    const std::string typed = unescape_typed(turn.history[1]);
     turn.ambiguous_object = -1;
     turn.answering_which = false;
     turn.which_list.clear();
@@ -33,7 +33,7 @@ void report_error(EngineState& engine, const std::string& what) {
 
 }  // namespace
 
-void on_enter(EngineState& engine, const std::string& typed) {
+void enter_typed_line(EngineState& engine, const std::string& typed) {
     if (!engine.game.playing) return;
     if (engine.output.wait_state == WaitState::kKeyArrived) {
         engine.output.wait_state = WaitState::kNormal;
@@ -49,16 +49,16 @@ void on_enter(EngineState& engine, const std::string& typed) {
     std::move_backward(turn.history.begin() + 1, turn.history.end() - 1, turn.history.end());
     turn.history[1] = line;
     turn.command = line;
-    evaluate(engine);
+    evaluate_line(engine);
 }
 
-void evaluate(EngineState& engine) {
-    engine.turn.command = convcomm(engine.turn.command);
+void evaluate_line(EngineState& engine) {
+    engine.turn.command = collapse_blanks(engine.turn.command);
     try {
         if (engine.game.ended != 0)
-            endgame(engine);
+            conclude_game(engine);
         else
-            generaltasks(engine);
+            handle_typed_line(engine);
     } catch (const std::exception& error) {
         report_error(engine, error.what());
     } catch (...) {

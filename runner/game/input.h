@@ -9,8 +9,8 @@ namespace vortan::runner {
 struct EngineState;
 
 // Enter in the input line with `typed` in it.
-void on_enter(EngineState& engine, const std::string& typed);
+void enter_typed_line(EngineState& engine, const std::string& typed);
 // Handles the line in the engine's command and forgets it afterwards.
-void evaluate(EngineState& engine);
+void evaluate_line(EngineState& engine);
 
 }  // namespace vortan::runner

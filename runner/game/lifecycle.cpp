@@ -56,10 +56,10 @@ bool has_save_command(const Adventure& adv) {
 
 }  // namespace
 
-bool reload(EngineState& engine) {
+bool reload_adventure(EngineState& engine) {
     engine.turn.reply_text.clear();
-    if (!openadv(engine, engine.game.adventure_file)) return false;
-    afteroa(engine);
+    if (!load_adventure(engine, engine.game.adventure_file)) return false;
+    start_loaded_adventure(engine);
     show_room_in_status(engine);
     engine.turn.reply_text.clear();
     return true;
@@ -73,7 +73,7 @@ void show_banner(EngineState& engine) {
             kCommandStyle);
 }
 
-bool openadv(EngineState& engine, const std::string& filename) {
+bool load_adventure(EngineState& engine, const std::string& filename) {
     Adventure fresh;
     PlayLoad result;
     engine.game.loading = true;
@@ -102,7 +102,7 @@ bool openadv(EngineState& engine, const std::string& filename) {
     engine.game.loading = false;
     if (!result.ok()) return false;
 
-    clear(engine);
+    forget_previous_game(engine);
     engine.adv = std::move(fresh);
     engine.game.playing = true;
     engine.output.output_face = engine.settings.font_name;
@@ -117,7 +117,7 @@ bool openadv(EngineState& engine, const std::string& filename) {
     return true;
 }
 
-void clear(EngineState& engine) {
+void forget_previous_game(EngineState& engine) {
     engine.game.ended = 0;  // a new or restarted game is in play again
     engine.referents = Referents{};
     engine.turn.referenced_object = -1;
@@ -128,7 +128,7 @@ void clear(EngineState& engine) {
     engine.front.set_status(3, "");
 }
 
-void afteroa(EngineState& engine) {
+void start_loaded_adventure(EngineState& engine) {
     Adventure& adv = engine.adv;
     engine.front.stop_sounds();
     clear_screen(engine);
@@ -147,10 +147,10 @@ void afteroa(EngineState& engine) {
         engine.game.program_ending = true;
         return;
     }
-    tstart(engine, adv.intro_text);
+    show_title_and_introduction(engine, adv.intro_text);
     engine.front.mark_pause_point();
 
-    if (!isdark(adv, adv.player.room)) {
+    if (!is_dark(adv, adv.player.room)) {
         for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob)
             if (adv.objects[static_cast<size_t>(ob)].is_static &&
                 static_present_in(adv, ob, adv.player.room))
@@ -166,7 +166,7 @@ void afteroa(EngineState& engine) {
     engine.front.adventure_loaded();
 }
 
-void tstart(EngineState& engine, const std::string& text) {
+void show_title_and_introduction(EngineState& engine, const std::string& text) {
     Adventure& adv = engine.adv;
     if (!adv.intro_sound.empty()) engine.front.play_sound(adv.intro_sound);
     if (!adv.intro_picture.empty()) engine.front.show_picture(adv.intro_picture);
@@ -174,14 +174,14 @@ void tstart(EngineState& engine, const std::string& text) {
     display(engine, text, kTextStyle);
     if (adv.show_first_room == 1) {
         display(engine, kNl, kTextStyle);
-        viewroom(engine, adv.player.room, false);
+        view_room(engine, adv.player.room, false);
     }
     start_of_game_events(engine);
     display(engine, engine.turn.reply_text + kNl, kTextStyle);
     engine.turn.reply_text.clear();
 }
 
-void openadven(EngineState& engine) {
+void open_adventure_dialog(EngineState& engine) {
     FileDialog dialog;
     dialog.title = "Open an Adventure";
     dialog.filter = "Text Adventure Files (*.taf)|*.taf|All files (*.*)|*.*";
@@ -192,17 +192,17 @@ void openadven(EngineState& engine) {
     std::optional<std::string> chosen = engine.front.open_file(dialog);
     if (!chosen) return;
     engine.settings.game_path = *chosen;
-    if (chosen->empty() || !openadv(engine, *chosen)) return;
+    if (chosen->empty() || !load_adventure(engine, *chosen)) return;
     if (!ends_with(*chosen, "tas") && *chosen != "*.taf") engine.game.adventure_file = *chosen;
-    afteroa(engine);
+    start_loaded_adventure(engine);
 }
 
-bool restart(EngineState& engine) {
+bool restart_adventure(EngineState& engine) {
     Answer answer = engine.front.message_box({Icon::kQuestion, "", kRestartQuestion}, Buttons::kYesNo);
-    return answer == Answer::kYes && reload(engine);
+    return answer == Answer::kYes && reload_adventure(engine);
 }
 
-GameCommand opensave(EngineState& engine) {
+GameCommand handle_game_command(EngineState& engine) {
     if (save_restore_commands(engine)) return GameCommand::kShown;
     const std::string& command = engine.turn.command;
     if (command == "new" || command == "new game" || command == "restart") {
@@ -213,7 +213,7 @@ GameCommand opensave(EngineState& engine) {
             return GameCommand::kReplied;
         }
         engine.turn.reply_text = std::string("Initialising game...") + kNl;
-        if (reload(engine)) return GameCommand::kFinished;
+        if (reload_adventure(engine)) return GameCommand::kFinished;
         // The file could not be read again: the reasons were shown and the
         // game goes on where it was.
         engine.turn.reply_text = "The adventure could not be restarted.";
@@ -221,7 +221,7 @@ GameCommand opensave(EngineState& engine) {
     }
     if (command == "open adventure" || command == "load adventure" || command == "new adventure" ||
         command == "restore adventure") {
-        openadven(engine);
+        open_adventure_dialog(engine);
         engine.turn.command = "###";
         return GameCommand::kFinished;
     }
@@ -249,8 +249,8 @@ namespace {
 
 class LifeCycle final : public GameControl {
 public:
-    void type_line(EngineState& engine, const std::string& line) override { on_enter(engine, line); }
-    GameCommand game_command(EngineState& engine) override { return opensave(engine); }
+    void type_line(EngineState& engine, const std::string& line) override { enter_typed_line(engine, line); }
+    GameCommand game_command(EngineState& engine) override { return handle_game_command(engine); }
     bool request_quit(EngineState& engine) override { return quit_sequence(engine); }
 };
 

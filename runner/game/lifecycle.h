@@ -15,25 +15,25 @@ void show_banner(EngineState& engine);
 
 // Reads `filename` and makes it the adventure in play. On failure the
 // reasons are shown and the adventure held before stays as it was.
-bool openadv(EngineState& engine, const std::string& filename);
+bool load_adventure(EngineState& engine, const std::string& filename);
 // Forgets everything the previous game left outside the adventure records.
-void clear(EngineState& engine);
+void forget_previous_game(EngineState& engine);
 // Prepares a freshly loaded adventure for play and shows its start. When the
 // player leaves the name or gender question, the program ends instead.
-void afteroa(EngineState& engine);
+void start_loaded_adventure(EngineState& engine);
 // The title, the introduction `text` and, when the adventure asks, the first room.
-void tstart(EngineState& engine, const std::string& text);
+void show_title_and_introduction(EngineState& engine, const std::string& text);
 
 // The Open Adventure dialog; loads the chosen file and starts play.
-void openadven(EngineState& engine);
+void open_adventure_dialog(EngineState& engine);
 // Reloads the adventure from its file and starts it afresh; true when it did.
-bool reload(EngineState& engine);
+bool reload_adventure(EngineState& engine);
 // Asks, then reloads the adventure from its file; true when it restarted.
-bool restart(EngineState& engine);
+bool restart_adventure(EngineState& engine);
 
 // The typed commands that save, restore, restart the game or open another
 // adventure.
-GameCommand opensave(EngineState& engine);
+GameCommand handle_game_command(EngineState& engine);
 
 // The quit sequence; true when the program may end now.
 bool quit_sequence(EngineState& engine);

@@ -78,7 +78,7 @@ RestoreResult restore(EngineState& engine, const std::string& filename) {
 
 }  // namespace
 
-bool savegame(EngineState& engine, const std::string& filename) {
+bool save_game_to(EngineState& engine, const std::string& filename) {
     TurnState& turn = engine.turn;
     if (!has_tas_extension(filename)) {
         engine.front.message_box({Icon::kError, "Error saving game", "Not a *.tas file"}, Buttons::kOk);
@@ -86,7 +86,7 @@ bool savegame(EngineState& engine, const std::string& filename) {
         return false;
     }
     // A save from the menu or the quit question names itself in the pane.
-    const bool typed = c("save", turn.command);
+    const bool typed = contains_word("save", turn.command);
     if (!typed) display(engine, std::string(kNl) + "Save game" + kNl, kCommandStyle);
     if (engine.game.save_file.empty() && file_exists(filename)) {
         const Answer answer = engine.front.message_box(
@@ -114,21 +114,21 @@ bool savegame(EngineState& engine, const std::string& filename) {
     return true;
 }
 
-bool saveg(EngineState& engine) {
+bool save_game_as(EngineState& engine) {
     FileDialog dialog{"Save current game", kSaveFilter, "tas", initial_save_name(engine)};
     const std::optional<std::string> chosen = engine.front.save_file(dialog);
     if (!chosen || chosen->empty()) return false;
-    return savegame(engine, *chosen);
+    return save_game_to(engine, *chosen);
 }
 
 bool save_current(EngineState& engine) {
-    if (!engine.game.save_file.empty()) return savegame(engine, engine.game.save_file);
-    return saveg(engine);
+    if (!engine.game.save_file.empty()) return save_game_to(engine, engine.game.save_file);
+    return save_game_as(engine);
 }
 
-int opengame(EngineState& engine, const std::string& filename) { return restore(engine, filename).code(); }
+int restore_game_from(EngineState& engine, const std::string& filename) { return restore(engine, filename).code(); }
 
-int openg(EngineState& engine) {
+int restore_game_dialog(EngineState& engine) {
     FileDialog dialog{"Open a saved game", kOpenFilter, "tas", initial_save_name(engine)};
     const std::optional<std::string> chosen = engine.front.open_file(dialog);
     if (!chosen || chosen->empty()) {
@@ -141,7 +141,7 @@ int openg(EngineState& engine) {
         Adventure& adv = engine.adv;
         engine.turn.reply_text.clear();
         display(engine, kNl, kTextStyle);
-        viewroom(engine, adv.player.room, false);
+        view_room(engine, adv.player.room, false);
         if (adv.valid_room(adv.player.room))
             engine.front.set_status(1, " " + strip_tags(adv.room(adv.player.room).short_desc));
         engine.front.set_status(2, "Score: " + std::to_string(adv.score));
@@ -174,7 +174,7 @@ void save_game_menu(EngineState& engine) {
 void save_game_as_menu(EngineState& engine) {
     if (engine.game.ended != 0) return;
     engine.turn.reply_text.clear();
-    saveg(engine);
+    save_game_as(engine);
     engine.turn.reply_text.clear();
 }
 
@@ -182,7 +182,7 @@ void open_game_menu(EngineState& engine) {
     TurnState& turn = engine.turn;
     turn.reply_text.clear();
     display(engine, kNl, kTextStyle);
-    const int restored = openg(engine);
+    const int restored = restore_game_dialog(engine);
     display(engine, turn.reply_text + kNl, kTextStyle);
     // The restored state is a level of its own, so that undo after the next
     // command comes back to it (a typed restore gets its level from the turn).
@@ -199,7 +199,7 @@ bool save_restore_commands(EngineState& engine) {
         save_current(engine);
     } else if (command == "open game" || command == "load game" || command == "load" || command == "restore" ||
                command == "restore game") {
-        openg(engine);
+        restore_game_dialog(engine);
         if (reply.empty()) reply = " ";
     } else {
         return false;

@@ -18,16 +18,16 @@ namespace vortan::runner {
 struct EngineState;
 
 // Writes the game to `filename`; true when it was saved.
-bool savegame(EngineState& engine, const std::string& filename);
-// The Save As dialog, then savegame; false when cancelled or not saved.
-bool saveg(EngineState& engine);
+bool save_game_to(EngineState& engine, const std::string& filename);
+// The Save As dialog, then save_game_to; false when cancelled or not saved.
+bool save_game_as(EngineState& engine);
 // Saves to the current saved game when there is one, else Save As.
 bool save_current(EngineState& engine);
 // Restores `filename`; the result is a RestoreStatus code (1 restored).
-int opengame(EngineState& engine, const std::string& filename);
-// The Open Game dialog, then opengame and the view after restoring; the
-// result as opengame's (0 when the dialog was cancelled).
-int openg(EngineState& engine);
+int restore_game_from(EngineState& engine, const std::string& filename);
+// The Open Game dialog, then restore_game_from and the view after restoring; the
+// result as restore_game_from's (0 when the dialog was cancelled).
+int restore_game_dialog(EngineState& engine);
 
 // The menu commands: each writes its own reply.
 void save_game_menu(EngineState& engine);

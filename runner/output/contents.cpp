@@ -33,18 +33,18 @@ std::string name_list(const Adventure& adv, const std::vector<int>& obs, bool fi
 
 }  // namespace
 
-std::string whatisinon(Adventure& adv, int ob, ContentsPart part, bool first) {
+std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool first) {
     if (!valid_object(adv, ob)) return {};
     const Object& target = adv.objects[static_cast<size_t>(ob)];
     std::string text;
     bool surface_text = false;
 
-    if (part != ContentsPart::kInside && target.surface && obhere(adv, ob)) {
+    if (part != ContentsPart::kInside && target.surface && object_in_sight(adv, ob)) {
         std::vector<int> on = objects_at(adv, ob, loc::kOn);
         for (int o : on) adv.objects[static_cast<size_t>(o)].seen = 1;
         const Object* item = on.empty() ? nullptr : &adv.objects[static_cast<size_t>(on[0])];
         if (on.size() == 1) {
-            text = capitalise(indefinite(adv, on[0])) + isare(item->prefix, item->name) + "on " +
+            text = capitalise(indefinite(adv, on[0])) + is_or_are(item->prefix, item->name) + "on " +
                    the(adv, ob);
         } else if (on.size() == 2) {
             text = capitalise(indefinite(adv, on[0])) + " and " + indefinite(adv, on[1]) +
@@ -55,14 +55,14 @@ std::string whatisinon(Adventure& adv, int ob, ContentsPart part, bool first) {
         surface_text = !on.empty();
     }
 
-    if (part != ContentsPart::kOn && target.container && target.open_state != 5 && obhere(adv, ob)) {
+    if (part != ContentsPart::kOn && target.container && target.open_state != 5 && object_in_sight(adv, ob)) {
         std::vector<int> in = objects_at(adv, ob, loc::kInside);
         // What the sentence shows, the player has seen (else it would read "that").
         for (int o : in) adv.objects[static_cast<size_t>(o)].seen = 1;
         if (!in.empty()) {
             const Object& item = adv.objects[static_cast<size_t>(in[0])];
             if (!surface_text && in.size() == 1) {
-                text = capitalise(indefinite(adv, in[0])) + isare(item.prefix, item.name) +
+                text = capitalise(indefinite(adv, in[0])) + is_or_are(item.prefix, item.name) +
                        "inside " + the(adv, ob);
             } else if (!surface_text && in.size() == 2) {
                 text = capitalise(indefinite(adv, in[0])) + " and " + indefinite(adv, in[1]) +

@@ -12,6 +12,6 @@ enum class ContentsPart { kInside = 0, kOn = 1, kBoth = 2 };
 // "A lamp is on the table, and inside is a key and a coin." for an object
 // the player can see; empty when nothing is listed. Listed objects become
 // seen. `first`: lists of three or more use indefinite names.
-std::string whatisinon(Adventure& adv, int ob, ContentsPart part, bool first);
+std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool first);
 
 }  // namespace vortan::runner

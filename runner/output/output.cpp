@@ -111,7 +111,7 @@ void show(EngineState& engine, std::string text, int style, bool echo) {
             continue;
         }
         size_t stop = next == std::string::npos ? text.size() : next;
-        emit_run(engine, unescape(std::string_view(text).substr(pos, stop - pos)), call, echo);
+        emit_run(engine, unescape_typed(std::string_view(text).substr(pos, stop - pos)), call, echo);
         pos = stop;
     }
 }
@@ -145,8 +145,6 @@ void wait_tenths_of_second(EngineState& engine, int tenths) {
     engine.front.timed_wait(tenths);
     engine.output.wait_state = WaitState::kNormal;
 }
-
-void pspace(EngineState& engine) { pspace(engine.turn.reply_text); }
 
 bool start_transcript(EngineState& engine, const std::string& path) {
     if (engine.output.transcript.start(path)) return true;

@@ -23,8 +23,6 @@ void clear_screen(EngineState& engine);
 void wait_for_key(EngineState& engine);
 void wait_tenths_of_second(EngineState& engine, int tenths);
 
-// The paragraph gap before a further sentence of the pending reply.
-void pspace(EngineState& engine);
 
 // Starts or stops the transcript; problems are reported to the player.
 bool start_transcript(EngineState& engine, const std::string& path);

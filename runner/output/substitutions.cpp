@@ -70,7 +70,7 @@ void substitute_contents(EngineState& engine, std::string& text, const char* mar
             if (name.empty()) continue;
             std::string reference = marker + name + "%";
             if (text.find(reference) == std::string::npos) continue;
-            replace_all(text, reference, whatisinon(adv, ob, part, true));
+            replace_all(text, reference, contents_sentence(adv, ob, part, true));
         }
     }
 }
@@ -100,7 +100,7 @@ void substitute(EngineState& engine, std::string& text) {
     substitute_object(engine, text);
     substitute_character(engine, text);
     replace_all(text, "%number%", std::to_string(engine.turn.referenced_number));
-    replace_all(text, "%t_number%", int2text(engine.turn.referenced_number));
+    replace_all(text, "%t_number%", number_in_words(engine.turn.referenced_number));
     if (text.find("%time%") != std::string::npos)
         replace_all(text, "%time%", std::to_string(seconds_played(engine)));
     replace_all(text, "%author%", adv.author);
@@ -113,7 +113,7 @@ void substitute(EngineState& engine, std::string& text) {
     for (const Variable& variable : adv.variables) {
         if (variable.name.empty()) continue;
         replace_all(text, "%" + variable.name + "%", std::to_string(variable.value));
-        replace_all(text, "%t_" + variable.name + "%", int2text(variable.value));
+        replace_all(text, "%t_" + variable.name + "%", number_in_words(variable.value));
     }
     if (!adv.language_resources.empty()) text = apply_language_resources(text, adv.language_resources);
 }

@@ -28,7 +28,7 @@ bool static_present_in(const Adventure& adv, int ob, int room) {
     return static_cast<size_t>(room) < flags.size() && flags[static_cast<size_t>(room)] != 0;
 }
 
-bool obhere(const Adventure& adv, int ob) {
+bool object_in_sight(const Adventure& adv, int ob) {
     const int room = adv.player.room;
     // Walk up the chain of parents; every link must let the player see through.
     for (size_t steps = 0; steps <= adv.objects.size(); ++steps) {
@@ -58,7 +58,7 @@ bool obhere(const Adventure& adv, int ob) {
     return false;  // the chain loops
 }
 
-bool obherechar(const Adventure& adv, int ob, int ch) {
+bool object_in_sight_of(const Adventure& adv, int ob, int ch) {
     if (!valid_character(adv, ch)) return false;
     const int room = adv.characters[static_cast<size_t>(ch)].location;
     for (size_t steps = 0; steps <= adv.objects.size(); ++steps) {
@@ -86,7 +86,7 @@ bool obherechar(const Adventure& adv, int ob, int ch) {
     return false;
 }
 
-bool isheld(const Adventure& adv, int ob) {
+bool is_held(const Adventure& adv, int ob) {
     for (size_t steps = 0; steps <= adv.objects.size(); ++steps) {
         if (!valid_object(adv, ob)) return false;
         const Object& object = object_at(adv, ob);

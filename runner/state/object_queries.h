@@ -15,10 +15,10 @@ bool valid_character(const Adventure& adv, int ch);
 bool static_present_in(const Adventure& adv, int ob, int room);
 
 // The object is within the player's sight.
-bool obhere(const Adventure& adv, int ob);
+bool object_in_sight(const Adventure& adv, int ob);
 // The object is within the sight of character `ch`.
-bool obherechar(const Adventure& adv, int ob, int ch);
+bool object_in_sight_of(const Adventure& adv, int ob, int ch);
 // The player carries the object, directly or inside or on something carried.
-bool isheld(const Adventure& adv, int ob);
+bool is_held(const Adventure& adv, int ob);
 
 }  // namespace vortan::runner

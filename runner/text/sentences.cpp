@@ -59,7 +59,7 @@ std::string object_name(const Adventure& adv, int ob, NameMode mode) {
     return mode == NameMode::kAsStored ? name : definite(name);
 }
 
-std::string isare(std::string_view prefix, std::string_view name) {
+std::string is_or_are(std::string_view prefix, std::string_view name) {
     bool plural = false;
     if (ends_with(name, "s")) {
         if (starts_with(prefix, "some")) plural = true;
@@ -70,7 +70,7 @@ std::string isare(std::string_view prefix, std::string_view name) {
     return plural ? " are " : " is ";
 }
 
-std::string int2text(long long n) {
+std::string number_in_words(long long n) {
     static const std::array<const char*, 21> kWords = {
         "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
         "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
@@ -79,13 +79,13 @@ std::string int2text(long long n) {
     return std::to_string(n);
 }
 
-void pspace(std::string& text) {
+void add_sentence_gap(std::string& text) {
     if (text.empty() || ends_with(text, "  ") || text.back() == '\n' || ends_with(text, "<br>"))
         return;
     text += "  ";
 }
 
-std::string convcomm(const std::string& text) {
+std::string collapse_blanks(const std::string& text) {
     std::string out;
     bool blank = false;
     for (char ch : text) {
@@ -111,7 +111,7 @@ std::string strip_tags(std::string_view text) {
     return out;
 }
 
-std::string unescape(std::string_view text) {
+std::string unescape_typed(std::string_view text) {
     std::string out(text);
     replace_all(out, "&lt;", "<");
     replace_all(out, "&gt;", ">");

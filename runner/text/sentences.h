@@ -31,19 +31,19 @@ inline std::string object_name(const Adventure& adv, int ob, int mode) {
 }
 
 // " is " or " are " for a noun phrase.
-std::string isare(std::string_view prefix, std::string_view name);
+std::string is_or_are(std::string_view prefix, std::string_view name);
 // Number words for 0..20, digits otherwise.
-std::string int2text(long long n);
+std::string number_in_words(long long n);
 // Two blanks unless the text is empty or already ends a sentence gap.
-void pspace(std::string& text);
+void add_sentence_gap(std::string& text);
 
 // Leading blanks go and every run of blanks becomes one.
-std::string convcomm(const std::string& text);
+std::string collapse_blanks(const std::string& text);
 
 // Removes every "<...>" span; a ">" with no "<" before it stays.
 std::string strip_tags(std::string_view text);
 // The escapes of typed text, back to their characters.
-std::string unescape(std::string_view text);
+std::string unescape_typed(std::string_view text);
 // Escapes typed text so that it can neither open a tag nor name a reference.
 std::string escape_typed(std::string_view text);
 

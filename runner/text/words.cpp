@@ -44,7 +44,7 @@ size_t find_word(std::string_view text, std::string_view word, size_t from) {
     return std::string_view::npos;
 }
 
-bool c(std::string_view word, std::string_view text) {
+bool contains_word(std::string_view word, std::string_view text) {
     const size_t at = find_word_start(text, word, 0);
     return at != std::string_view::npos && ends_word(text, at + word.size());
 }
@@ -61,12 +61,12 @@ bool replace_word(std::string& text, std::string_view word, std::string_view by,
     return replaced;
 }
 
-std::string_view lastword(std::string_view text) {
+std::string_view last_word(std::string_view text) {
     const size_t blank = text.rfind(' ');
     return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
-bool numintext(std::string_view command, i32& number) {
+bool number_in_text(std::string_view command, i32& number) {
     const size_t start = command.find_first_of("0123456789");
     if (start == std::string_view::npos) return false;
     size_t end = command.find(' ', start);
@@ -82,9 +82,9 @@ bool numintext(std::string_view command, i32& number) {
     return true;
 }
 
-bool numintext2(std::string_view command, i32& number) {
+bool number_word_in_text(std::string_view command, i32& number) {
     for (int n = 0; n <= 20; ++n) {
-        if (c(int2text(n), command)) {
+        if (contains_word(number_in_words(n), command)) {
             number = n;
             return true;
         }

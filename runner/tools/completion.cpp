@@ -73,7 +73,7 @@ std::vector<std::string> completion_candidates(const Adventure& adv, const std::
     } else if (previous == "read") {
         for (int ob = 0; ob < objects; ++ob) {
             const Object& obj = adv.objects[static_cast<size_t>(ob)];
-            if (obj.readable && obj.seen && obhere(adv, ob)) add(out, obj.name);
+            if (obj.readable && obj.seen && object_in_sight(adv, ob)) add(out, obj.name);
         }
     } else if (one_of(previous, {"the", "locate", "find"})) {
         each_object([](int, const Object& obj) { return obj.seen != 0; });
@@ -86,11 +86,11 @@ std::vector<std::string> completion_candidates(const Adventure& adv, const std::
         add_characters_here(out, adv);
     } else if (one_of(previous, {"x", "ex", "examine", "with", "and", "a", "in", "pull", "push", "open", "close", "on",
                                  "inside", "except", "but"})) {
-        each_object([&adv](int ob, const Object& obj) { return obj.seen && obhere(adv, ob); });
+        each_object([&adv](int ob, const Object& obj) { return obj.seen && object_in_sight(adv, ob); });
         add_characters_here(out, adv);
     } else if (one_of(previous, {"get", "take", "up", "pick"})) {
         each_object([&adv](int ob, const Object& obj) {
-            return obj.seen && !obj.is_static && obhere(adv, ob) && obj.location != loc::kHeld &&
+            return obj.seen && !obj.is_static && object_in_sight(adv, ob) && obj.location != loc::kHeld &&
                    obj.location != loc::kWorn;
         });
     } else if (one_of(previous, {"drop", "down", "put", "eat", "drink", "wear"})) {

@@ -52,7 +52,7 @@ std::vector<std::string> panel_list(const Adventure& adv, PanelList list) {
         const Object& obj = adv.objects[static_cast<size_t>(ob)];
         bool offered = false;
         switch (list) {
-        case PanelList::kExamine: offered = obj.seen && obhere(adv, ob); break;
+        case PanelList::kExamine: offered = obj.seen && object_in_sight(adv, ob); break;
         case PanelList::kPickUp: {
             if (!obj.seen || obj.is_static) break;
             const bool in_something = obj.location == loc::kInside || obj.location == loc::kOn;

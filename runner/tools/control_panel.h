@@ -1,5 +1,5 @@
 // The control panel's rules: what each button types and what its lists
-// offer (which direction buttons may be pressed: enablebuttons,
+// offer (which direction buttons may be pressed: enabled_direction_buttons,
 // runner/world/movement.h). The control panel window
 // (runner/window/control_panel.h) only draws them.
 #pragma once

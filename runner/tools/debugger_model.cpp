@@ -79,7 +79,7 @@ struct ProbeGuard {
 
 bool completeable(EngineState& engine, const Task& task) {
     ProbeGuard guard(engine);
-    return checktask(engine, task.commands[0], TaskMatch::kProbe) >= 0;
+    return matching_task(engine, task.commands[0], TaskMatch::kProbe) >= 0;
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ std::optional<Destination> move_destination(EngineState& engine, const Action& a
         return d;
     case kToGroup:
         // An empty group hides the object.
-        d.location = static_cast<i16>(getaroom(engine, a.target));
+        d.location = static_cast<i16>(random_room_of_group(engine, a.target));
         d.seen = d.location > 0 && d.location == adv.player.room;
         return d;
     case kInside:
     case kOnto: {
         const bool inside = a.relation == kInside;
-        int holder = xns(adv, a.target, inside ? SubList::kContainers : SubList::kSurfaces);
+        int holder = sublist_object(adv, a.target, inside ? SubList::kContainers : SubList::kSurfaces);
         if (!valid_object(adv, holder)) return std::nullopt;
         d.location = inside ? loc::kInside : loc::kOn;
         d.parent = static_cast<i16>(holder);
@@ -116,7 +116,7 @@ void move_one_object(EngineState& engine, int ob, const Destination& d) {
     Object& o = object_at(adv, ob);
     if (d.seen || (d.seen_if && object_at(adv, *d.seen_if).seen)) o.seen = 1;
 
-    if (o.seen && obhere(adv, ob)) {
+    if (o.seen && object_in_sight(adv, ob)) {
         engine.referents.it_shown = object_name(adv, ob, NameMode::kAsStored);
         engine.referents.it_text = engine.referents.it_shown;
     }
@@ -137,7 +137,7 @@ void move_objects(EngineState& engine, const Action& a) {
         objects.push_back(engine.turn.referenced_object);
         break;
     default:
-        objects.push_back(xns(adv, a.subject - 3, SubList::kDynamic));
+        objects.push_back(sublist_object(adv, a.subject - 3, SubList::kDynamic));
         break;
     }
     std::erase_if(objects, [&adv](int ob) { return !valid_object(adv, ob); });
@@ -167,7 +167,7 @@ void move_player(EngineState& engine, const Action& a) {
         player_arrives(engine, a.target + 1);  // the list holds the rooms only
         break;
     case 1:
-        player_arrives(engine, getaroom(engine, a.target));
+        player_arrives(engine, random_room_of_group(engine, a.target));
         break;
     case 2:
         if (valid_character(adv, a.target)) player_arrives(engine, character_at(adv, a.target).location);
@@ -176,7 +176,7 @@ void move_player(EngineState& engine, const Action& a) {
     case 4:
     case 5: {
         SubList list = a.relation == 5 ? SubList::kLieOn : SubList::kSitStand;
-        int on = a.target == 0 ? -1 : xns(adv, a.target - 1, list);
+        int on = a.target == 0 ? -1 : sublist_object(adv, a.target - 1, list);
         if (a.target != 0 && on < 0) return;
         adv.player.posture = a.relation - 3;
         adv.player.on_object = static_cast<i16>(on);
@@ -197,7 +197,7 @@ void move_character(EngineState& engine, const Action& a) {
         if (a.target == 0 || adv.valid_room(a.target)) c.location = static_cast<i16>(a.target);
         break;
     case 1: {
-        int room = getaroom(engine, a.target);
+        int room = random_room_of_group(engine, a.target);
         if (room > 0) c.location = static_cast<i16>(room);
         break;
     }
@@ -329,7 +329,7 @@ void battle_options(EngineState& engine, const Action& a) {
     case kMaxDefense: add16(max_defense, a.target); break;
     default: break;
     }
-    if (!player && c->stamina < 1 && c->location != kCharDead) killchar(engine, *who);
+    if (!player && c->stamina < 1 && c->location != kCharDead) kill_character(engine, *who);
 }
 
 }  // namespace
@@ -347,7 +347,7 @@ void execute_action(EngineState& engine, int taskno, int actionno) {
         else move_character(engine, action);
         break;
     case 2: {
-        int ob = xns(adv, action.subject, SubList::kOpenable);
+        int ob = sublist_object(adv, action.subject, SubList::kOpenable);
         if (valid_object(adv, ob) && (action.relation == 0 || action.relation == 1))
             object_at(adv, ob).open_state = static_cast<u8>(6 - action.relation);
         break;
@@ -390,7 +390,7 @@ void execute_task(EngineState& engine, int taskno, TaskRun how) {
     const int show_room = task.show_room;
     std::string& reply = engine.turn.reply_text;
     if (how == TaskRun::kTriggered) {
-        pspace(engine);
+        add_sentence_gap(engine.turn.reply_text);
         reply += message;
     } else if (end_state_before != kPlaying) {
         reply = message + reply;
@@ -398,11 +398,11 @@ void execute_task(EngineState& engine, int taskno, TaskRun how) {
         reply = message;
     }
     if (show_room > 0 && adv.valid_room(show_room)) {
-        pspace(engine);
-        viewroom(engine, show_room, false);
+        add_sentence_gap(engine.turn.reply_text);
+        view_room(engine, show_room, false);
     }
     if (!extra.empty()) {
-        pspace(engine);
+        add_sentence_gap(engine.turn.reply_text);
         reply += extra;
     }
 
@@ -411,11 +411,11 @@ void execute_task(EngineState& engine, int taskno, TaskRun how) {
 
     if (end_state_before == kPlaying && engine.game.ended != kPlaying) {
         if (engine.game.ended == kWon) {
-            pspace(engine);
+            add_sentence_gap(engine.turn.reply_text);
             if (!adv.win_sound.empty()) engine.front.play_sound(adv.win_sound);
             if (!adv.win_picture.empty()) engine.front.show_picture(adv.win_picture);
         }
-        reply += end_text(adv, engine.game.ended);
+        reply += closing_text(adv, engine.game.ended);
     }
 }
 

@@ -68,20 +68,20 @@ bool repeat_command(EngineState& engine) {
     // "g" after "again" repeats what "again" repeated.
     for (size_t i = 2; i < turn.history.size(); ++i) {
         const std::string& earlier = turn.history[i];
-        if (!earlier.empty() && earlier != turn.history[1] && !is_repeat_request(convcomm(earlier))) {
+        if (!earlier.empty() && earlier != turn.history[1] && !is_repeat_request(collapse_blanks(earlier))) {
             turn.command = turn.history[i];
-            show_reference(engine, unescape(turn.command));
+            show_reference(engine, unescape_typed(turn.command));
             return true;
         }
     }
     return false;
 }
 
-void its(EngineState& engine) {
+void replace_pronouns(EngineState& engine) {
     std::string& command = engine.turn.command;
     Referents& ref = engine.referents;
     auto substitute = [&](const char* word, const std::string& referent, const std::string& shown) {
-        if (!c(word, command)) return;
+        if (!contains_word(word, command)) return;
         show_reference(engine, shown);
         replace_word(command, word, to_lower(referent), false);
     };
@@ -91,7 +91,7 @@ void its(EngineState& engine) {
     substitute("she", ref.her, ref.her);
     substitute("it", ref.it_text, ref.it_shown);
     substitute("them", ref.it_text, ref.it_shown);
-    if (c("one", command)) {
+    if (contains_word("one", command)) {
         if (ends_with(ref.it_text, "s")) ref.it_text.pop_back();
         substitute("one", ref.it_text, ref.it_shown);
     }
@@ -100,7 +100,7 @@ void its(EngineState& engine) {
 void apply_synonyms(EngineState& engine) {
     std::string& command = engine.turn.command;
     for (const Synonym& synonym : engine.adv.synonyms) {
-        if (synonym.alternative.empty() || !c(synonym.alternative, command)) continue;
+        if (synonym.alternative.empty() || !contains_word(synonym.alternative, command)) continue;
         replace_word(command, synonym.alternative, to_lower(synonym.command));
     }
     engine.turn.command_after_synonyms = command;
@@ -115,7 +115,7 @@ std::string prepare_command(EngineState& engine) {
     SplitCommand split = split_command(turn.command);
     turn.command = std::move(split.command);
     repeat_command(engine);
-    its(engine);
+    replace_pronouns(engine);
     apply_synonyms(engine);
     if (starts_with(turn.command, "with ")) turn.command = turn.history[2] + " " + turn.command;
     return split.rest;

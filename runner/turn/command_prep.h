@@ -22,7 +22,7 @@ SplitCommand split_command(const std::string& line);
 bool repeat_command(EngineState& engine);
 
 // Puts the referents in place of "him", "he", "her", "she", "it", "them", "one".
-void its(EngineState& engine);
+void replace_pronouns(EngineState& engine);
 
 // The author's synonyms and the fixed replacements; sets command_after_synonyms.
 void apply_synonyms(EngineState& engine);

@@ -23,7 +23,7 @@ namespace {
 
 bool any_word(const std::string& command, std::initializer_list<const char*> words) {
     for (const char* word : words)
-        if (c(word, command)) return true;
+        if (contains_word(word, command)) return true;
     return false;
 }
 
@@ -50,7 +50,7 @@ const char* const kQuestionAnswers[17] = {
 
 bool character_named(const Adventure& adv, const std::string& command) {
     for (const Character& ch : adv.characters)
-        if (!ch.name.empty() && c(to_lower(ch.name), command)) return true;
+        if (!ch.name.empty() && contains_word(to_lower(ch.name), command)) return true;
     return false;
 }
 
@@ -62,13 +62,13 @@ void named_objects(EngineState& engine) {
     const int count = static_cast<int>(adv.objects.size());
     for (int ob = 0; ob < count; ++ob) {
         const Object& o = adv.objects[static_cast<size_t>(ob)];
-        if (!c(o.name, turn.command) && (o.alias.empty() || !c(o.alias, turn.command))) continue;
+        if (!contains_word(o.name, turn.command) && (o.alias.empty() || !contains_word(o.alias, turn.command))) continue;
         if (!o.seen) {
             if (turn.reply_text.empty()) turn.reply_text = "What " + o.name + "?";
             continue;
         }
-        if (obhere(adv, ob)) {
-            if (co(engine, ob) && !understand_made) {
+        if (object_in_sight(adv, ob)) {
+            if (refers_to_object(engine, ob) && !understand_made) {
                 turn.reply_text = "I don't understand what you want me to do with " +
                                   object_name(adv, ob, NameMode::kDefinite) + ".";
                 understand_made = true;
@@ -104,7 +104,7 @@ void rebuild_which_answer(EngineState& engine) {
     const size_t at = line.find(noun);
     if (noun.empty() || at == std::string::npos) return;  // the answer stands as a command of its own
     std::string rebuilt = line.substr(0, at) + turn.command;
-    if (!c(noun, turn.command)) rebuilt += " " + noun;
+    if (!contains_word(noun, turn.command)) rebuilt += " " + noun;
     rebuilt += line.substr(at + noun.size());
     turn.command = rebuilt;
 }
@@ -118,7 +118,7 @@ Fallback fallback_commands(EngineState& engine) {
     std::string& reply = turn.reply_text;
 
     if (command == "yes" || command == "no") reply = "That's interesting, but it doesn't mean much.";
-    if (c("score", command)) {
+    if (contains_word("score", command)) {
         turn.no_time = true;
         reply = adv.pronouns[3] + " score is " + std::to_string(adv.score) + " out of a maximum of " +
                 std::to_string(adv.max_score) + ".  (" + std::to_string(percentage(adv.score, adv.max_score)) + "%)";
@@ -134,7 +134,7 @@ Fallback fallback_commands(EngineState& engine) {
     if (any_word(command, {"shit", "fuck", "bastard", "cunt", "crap", "bloody", "hell", "shag", "bollocks",
                            "bollox", "piss", "bugger"}))
         reply = "I really don't think there's any need for language like that!";
-    if (c("give", command) && !c("to", command) && !character_named(adv, command)) {
+    if (contains_word("give", command) && !contains_word("to", command) && !character_named(adv, command)) {
         display(engine, "(to " + engine.referents.last_character + ")" + kNl, kCommandStyle);
         command += " to " + to_lower(engine.referents.last_character);
     }
@@ -156,30 +156,30 @@ Fallback fallback_commands(EngineState& engine) {
                  "[Press any key to end]";
         engine.game.ended = 3;
     }
-    if ((c("wait", command) || command == "z") && reply.empty()) {
+    if ((contains_word("wait", command) || command == "z") && reply.empty()) {
         reply = std::string("Time passes...") + kNl;
         for (int round = 1; round < adv.wait_turns && engine.game.ended == 0; ++round) world_round(engine);
     }
     if (engine.game.ended != 0) return Fallback::kDone;
 
-    if (c("turns", command) && reply.empty()) {
+    if (contains_word("turns", command) && reply.empty()) {
         turn.no_time = true;
         reply = "You have taken " + std::to_string(adv.turns) + " turns so far.";
     }
-    whereis(engine);
-    font_size_commands(engine);
+    where_is_command(engine);
+    font_size_command(engine);
     switch (engine.game_control->game_command(engine)) {
     case GameCommand::kFinished: return Fallback::kFinished;
     case GameCommand::kShown: return Fallback::kSilent;
     case GameCommand::kReplied:
     case GameCommand::kNotHandled: break;
     }
-    gotoplace(engine);
+    go_to_command(engine);
     if (command == "&&&") return Fallback::kSilent;
     if (any_word(command, {"ls", "cp", "mv", "ln"}) && reply.empty()) reply = "This isn't Unix you know!";
-    if (c("dir", command) && reply.empty()) reply = "This isn't Dos you know!";
-    if (c("thank", command) && reply.empty()) reply = "You're welcome.";
-    if (c("version", command) && reply.empty())
+    if (contains_word("dir", command) && reply.empty()) reply = "This isn't Dos you know!";
+    if (contains_word("thank", command) && reply.empty()) reply = "You're welcome.";
+    if (contains_word("version", command) && reply.empty())
         reply = std::string("<i><font size=+1><c>VORTAN</c></font> Version ") + kProgramVersion + " Release " +
                 kReleaseNumber + kNl + "Last updated: " + kBuildDate + "</i>";
     if (command == "both") {
@@ -193,11 +193,11 @@ Fallback fallback_commands(EngineState& engine) {
         case FrontEnd::PanelAnswer::kUnavailable: break;
         }
     }
-    if (c("undo", command) && reply.empty()) do_undo(engine);
+    if (contains_word("undo", command) && reply.empty()) undo_command(engine);
 
     const bool no_reply_before = reply.empty();
     if (reply.empty() && turn.cant_do_here) reply = adv.pronouns[0] + " can't do that here!";
-    if (reply.empty()) therest(engine);
+    if (reply.empty()) other_verbs_command(engine);
     if (reply.empty() && turn.pending_question.find('|') != std::string::npos) {
         rebuild_which_answer(engine);
         turn.answering_which = true;
@@ -214,7 +214,7 @@ Fallback fallback_commands(EngineState& engine) {
         if (answer < 0 || answer > 16) answer = 0;
         reply = kQuestionAnswers[answer];
     }
-    if (no_reply_before && !reply.empty()) tasks(engine, TaskRun::kAfterReply);
+    if (no_reply_before && !reply.empty()) run_matching_task(engine, TaskRun::kAfterReply);
     return Fallback::kDone;
 }
 

@@ -17,7 +17,7 @@ bool is_one_of(const std::string& command, std::initializer_list<const char*> co
 
 }  // namespace
 
-bool font_size_commands(EngineState& engine) {
+bool font_size_command(EngineState& engine) {
     TurnState& turn = engine.turn;
     int& size = engine.output.output_size;
     int change = 0;

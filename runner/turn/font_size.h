@@ -7,6 +7,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it took the command.
-bool font_size_commands(EngineState& engine);
+bool font_size_command(EngineState& engine);
 
 }  // namespace vortan::runner

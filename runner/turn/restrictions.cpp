@@ -56,14 +56,14 @@ bool object_in_relation(const EngineState& engine, int ob, int relation, int tar
         return l == loc::kCharWorn && p == ch && ch >= 0;
     }
     case kVisibleTo:
-        if (target == 0) return obhere(adv, ob);
-        return obherechar(adv, ob, target == 1 ? engine.turn.referenced_character : target - 2);
+        if (target == 0) return object_in_sight(adv, ob);
+        return object_in_sight_of(adv, ob, target == 1 ? engine.turn.referenced_character : target - 2);
     case kInObject:
         if (target == 0) return l != loc::kInside;
-        return l == loc::kInside && p == xns(adv, target - 1, SubList::kContainers) && p >= 0;
+        return l == loc::kInside && p == sublist_object(adv, target - 1, SubList::kContainers) && p >= 0;
     case kOnObject:
         if (target == 0) return l != loc::kOn;
-        return l == loc::kOn && p == xns(adv, target - 1, SubList::kSurfaces) && p >= 0;
+        return l == loc::kOn && p == sublist_object(adv, target - 1, SubList::kSurfaces) && p >= 0;
     default:
         return false;
     }
@@ -86,14 +86,14 @@ Result object_location(const EngineState& engine, const Restriction& r) {
         return pass_if(r.subject == 1 ? any : !any);
     }
 
-    int ob = r.subject == 2 ? engine.turn.referenced_object : xns(adv, r.subject - 3, SubList::kDynamic);
+    int ob = r.subject == 2 ? engine.turn.referenced_object : sublist_object(adv, r.subject - 3, SubList::kDynamic);
     if (!valid_object(adv, ob)) return Result::kFailSilently;
     return pass_if(object_in_relation(engine, ob, relation, r.target) != must_not);
 }
 
 Result object_state(const EngineState& engine, const Restriction& r) {
     const Adventure& adv = engine.adv;
-    int ob = r.subject == 0 ? engine.turn.referenced_object : xns(adv, r.subject - 1, SubList::kOpenable);
+    int ob = r.subject == 0 ? engine.turn.referenced_object : sublist_object(adv, r.subject - 1, SubList::kOpenable);
     if (!valid_object(adv, ob)) return Result::kFailSilently;
     return pass_if(object_at(adv, ob).open_state == 6 - r.relation);
 }
@@ -140,7 +140,7 @@ Result player_relation(const EngineState& engine, const Restriction& r) {
     case 5:
     case 6: {
         SubList list = r.relation == 6 ? SubList::kLieOn : SubList::kSitStand;
-        int on = r.target == 0 ? -1 : xns(adv, r.target - 1, list);
+        int on = r.target == 0 ? -1 : sublist_object(adv, r.target - 1, list);
         if (r.target != 0 && on < 0) return Result::kFail;
         return pass_if(player.posture == r.relation - 4 && player.on_object == on);
     }
@@ -215,7 +215,7 @@ RestrictionResult check_restriction(const EngineState& engine, const Restriction
     }
 }
 
-bool passrest(EngineState& engine, int taskno, int restno, TaskMatch match) {
+bool restriction_passes(EngineState& engine, int taskno, int restno, TaskMatch match) {
     const auto& tasks = engine.adv.tasks;
     if (taskno < 0 || taskno >= static_cast<int>(tasks.size())) return false;
     const auto& list = tasks[static_cast<size_t>(taskno)].restrictions;

@@ -16,7 +16,7 @@ struct EngineState;
 // the reply; otherwise the reply is left exactly as it was. Some conditions
 // (nothing referenced where the restriction needs a reference, a reference
 // to nothing) fail silently, without the message.
-bool passrest(EngineState& engine, int taskno, int restno, TaskMatch match);
+bool restriction_passes(EngineState& engine, int taskno, int restno, TaskMatch match);
 
 // The outcome of one restriction, without touching the reply.
 enum class RestrictionResult { kPass, kFail, kFailSilently };

@@ -72,7 +72,7 @@ void fill_variables(const Adventure& adv, std::string& pattern) {
         if (v) {
             value = std::to_string(v->value);
         } else if (starts_with(name, "t_") && (v = find_variable(adv, name.substr(2))) != nullptr) {
-            value = int2text(v->value);
+            value = number_in_words(v->value);
         } else {
             open = close;  // not a variable: the closing mark may open the next reference
             continue;
@@ -88,14 +88,14 @@ const std::string* name_objects(EngineState& engine, std::string_view words, boo
     const std::string* first = nullptr;
     const auto& objects = engine.adv.objects;
     for (size_t ob = 0; ob < objects.size(); ++ob) {
-        if (!objects[ob].seen || !c(objects[ob].name, words)) continue;
+        if (!objects[ob].seen || !contains_word(objects[ob].name, words)) continue;
         engine.turn.referenced_object = static_cast<int>(ob);
         any = true;
         if (!first) first = &objects[ob].name;
     }
     for (size_t ob = 0; ob < objects.size(); ++ob) {
         const std::string& alias = objects[ob].alias;
-        if (!objects[ob].seen || alias.empty() || !c(alias, words)) continue;
+        if (!objects[ob].seen || alias.empty() || !contains_word(alias, words)) continue;
         engine.turn.referenced_object = static_cast<int>(ob);
         any = true;
         if (!first) first = &alias;
@@ -108,7 +108,7 @@ void fill_characters(EngineState& engine, std::string& pattern, std::string_view
         search.done = true;
         const auto& characters = engine.adv.characters;
         for (size_t ch = 0; ch < characters.size(); ++ch) {
-            if (characters[ch].name.empty() || !c(characters[ch].name, text)) continue;
+            if (characters[ch].name.empty() || !contains_word(characters[ch].name, text)) continue;
             search.referenced = static_cast<int>(ch);
             if (!search.word) search.word = &characters[ch].name;
         }
@@ -139,11 +139,11 @@ const std::string& fill_pattern(EngineState& engine, const std::string& stored, 
     }
     if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
     if (pattern.find("%number%") != std::string::npos &&
-        numintext(text, engine.turn.referenced_number))
+        number_in_text(text, engine.turn.referenced_number))
         replace_reference(pattern, "%number%", std::to_string(engine.turn.referenced_number));
     if (pattern.find("%t_number%") != std::string::npos &&
-        numintext2(text, engine.turn.referenced_number))
-        replace_reference(pattern, "%t_number%", int2text(engine.turn.referenced_number));
+        number_word_in_text(text, engine.turn.referenced_number))
+        replace_reference(pattern, "%t_number%", number_in_words(engine.turn.referenced_number));
     fill_variables(engine.adv, pattern);
     return pattern;
 }
@@ -167,8 +167,8 @@ const std::string& fill_reverse_pattern(EngineState& engine, const std::string& 
             for (size_t ob = 0; ob < objects.size(); ++ob) {
                 const Object& o = objects[ob];
                 if (!o.seen) continue;
-                const std::string* named = c(o.name, text) ? &o.name
-                                           : (!o.alias.empty() && c(o.alias, text)) ? &o.alias : nullptr;
+                const std::string* named = contains_word(o.name, text) ? &o.name
+                                           : (!o.alias.empty() && contains_word(o.alias, text)) ? &o.alias : nullptr;
                 if (!named) continue;
                 search.referenced = static_cast<int>(ob);
                 if (!search.word) search.word = named;
@@ -193,7 +193,7 @@ bool pattern_matches(EngineState& engine, const std::string& stored, const std::
                                  : reverse ? fill_reverse_pattern(engine, stored, text, cache)
                                            : fill_pattern(engine, stored, text, cache);
     if (&pattern != &stored && unfilled(pattern)) return false;
-    if (pattern.find('*') != std::string::npos) return checkstar(text, pattern);
+    if (pattern.find('*') != std::string::npos) return star_pattern_matches(text, pattern);
     return equals_ignoring_case(pattern, text);
 }
 
@@ -212,7 +212,7 @@ bool moves_static_referenced_object(const EngineState& engine, const Task& task)
     for (const Action& action : task.actions) {
         if (action.kind != 0) continue;
         if (action.subject == 2) return true;
-        if (action.subject >= 3 && xns(adv, action.subject - 3, SubList::kDynamic) == ob) return true;
+        if (action.subject >= 3 && sublist_object(adv, action.subject - 3, SubList::kDynamic) == ob) return true;
     }
     return false;
 }
@@ -257,13 +257,13 @@ bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
 bool restrictions_pass(EngineState& engine, int taskno, TaskMatch match) {
     const int count = static_cast<int>(engine.adv.tasks[static_cast<size_t>(taskno)].restrictions.size());
     for (int r = 0; r < count; ++r)
-        if (!passrest(engine, taskno, r, match)) return false;
+        if (!restriction_passes(engine, taskno, r, match)) return false;
     return true;
 }
 
 }  // namespace
 
-bool checkstar(std::string_view text, std::string_view pattern) {
+bool star_pattern_matches(std::string_view text, std::string_view pattern) {
     // A star at either end may match nothing: "take *" matches "take".
     static thread_local std::string padded;
     padded.clear();
@@ -287,7 +287,7 @@ bool checkstar(std::string_view text, std::string_view pattern) {
     }
 }
 
-int checktask(EngineState& engine, const std::string& text, TaskMatch match) {
+int matching_task(EngineState& engine, const std::string& text, TaskMatch match) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const int count = static_cast<int>(adv.tasks.size());
@@ -345,13 +345,13 @@ int checktask(EngineState& engine, const std::string& text, TaskMatch match) {
     return kNoTask;
 }
 
-bool tasks(EngineState& engine, TaskRun how) {
+bool run_matching_task(EngineState& engine, TaskRun how) {
     if (engine.game.ended != kPlaying) return false;
     const TaskMatch match = how == TaskRun::kByPlayer    ? TaskMatch::kPlayer
                             : how == TaskRun::kTriggered ? TaskMatch::kProbe
                                                          : TaskMatch::kAfterReply;
     const std::string before = engine.turn.reply_text;
-    const int t = checktask(engine, engine.turn.command, match);
+    const int t = matching_task(engine, engine.turn.command, match);
     if (t >= 0) execute_task(engine, t, how);
     return t >= 0 || t == kTaskReversed || engine.turn.reply_text != before;
 }
@@ -367,9 +367,9 @@ namespace {
 class Matcher final : public AuthorTasks {
 public:
     bool would_take(EngineState& engine, const std::string& text) override {
-        return checktask(engine, text, TaskMatch::kProbe) >= 0;
+        return matching_task(engine, text, TaskMatch::kProbe) >= 0;
     }
-    bool run(EngineState& engine, TaskRun how) override { return tasks(engine, how); }
+    bool run(EngineState& engine, TaskRun how) override { return run_matching_task(engine, how); }
 };
 
 }  // namespace

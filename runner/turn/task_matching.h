@@ -15,7 +15,7 @@ namespace vortan::runner {
 struct EngineState;
 
 // The star-pattern match: "*" stands for any text, possibly none.
-bool checkstar(std::string_view text, std::string_view pattern);
+bool star_pattern_matches(std::string_view text, std::string_view pattern);
 
 inline constexpr int kNoTask = -1;
 inline constexpr int kTaskReversed = -2;
@@ -33,10 +33,10 @@ inline constexpr char kAnyCommandAfterReply[] = "&&";
 
 // The task that `text` triggers (restrictions passed), kTaskReversed when a
 // task was reversed, kNoTask otherwise.
-int checktask(EngineState& engine, const std::string& text, TaskMatch match);
+int matching_task(EngineState& engine, const std::string& text, TaskMatch match);
 
 // Matches the command and executes the task it triggers. True when handled.
-bool tasks(EngineState& engine, TaskRun how);
+bool run_matching_task(EngineState& engine, TaskRun how);
 
 // The matcher as the rules below the turn routine reach it.
 AuthorTasks& task_matcher();

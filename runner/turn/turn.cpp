@@ -42,8 +42,8 @@ void reset_command_state(EngineState& engine) {
 // By its name or by its descriptor ("ask man about the key").
 bool names_character(const Adventure& adv, const std::string& command) {
     for (const Character& ch : adv.characters) {
-        if (!ch.name.empty() && c(ch.name, command)) return true;
-        if (!ch.descriptor.empty() && c(ch.descriptor, command)) return true;
+        if (!ch.name.empty() && contains_word(ch.name, command)) return true;
+        if (!ch.descriptor.empty() && contains_word(ch.descriptor, command)) return true;
     }
     return false;
 }
@@ -64,10 +64,10 @@ void show_history(EngineState& engine) {
 Fallback other_handlers(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
-    wears(engine);
-    removes(engine);
-    if (engine.adv.battles_enabled == 1) dobattle(engine);
-    if (command == "hint") dohints(engine);
+    wear_command(engine);
+    remove_command(engine);
+    if (engine.adv.battles_enabled == 1) battle_command(engine);
+    if (command == "hint") hints_command(engine);
     if (command == "commands" || command == "help") {
         turn.reply_text = "Failing that, try asking someone!";
         engine.front.message_box(
@@ -81,18 +81,18 @@ Fallback other_handlers(EngineState& engine) {
         clear_screen(engine);
         turn.reply_text = "Screen cleared.";
     }
-    sitstand(engine);
-    openclose(engine);
+    posture_command(engine);
+    open_close_command(engine);
     if (command == "past" || command == "history") show_history(engine);
-    if (moves(engine, engine.adv.player.room)) return Fallback::kDone;
+    if (movement_command(engine, engine.adv.player.room)) return Fallback::kDone;
     if (is_look_command(command)) {
         if (!turn.task_executed || turn.reply_text == "Nothing special.") {
             turn.reply_text.clear();
-            viewroom(engine, engine.adv.player.room, false);
+            view_room(engine, engine.adv.player.room, false);
         }
         return Fallback::kDone;
     }
-    if (examines(engine)) return Fallback::kDone;
+    if (examine_command(engine)) return Fallback::kDone;
     return fallback_commands(engine);
 }
 
@@ -123,7 +123,7 @@ void finish_command(EngineState& engine, const std::string& pending_at_entry) {
         show_reply(engine);
     } else if (turn.pending_question.empty() && !turn.answering_which) {
         const Object& o = adv.objects[static_cast<size_t>(turn.ambiguous_object)];
-        const std::string& noun = (!c(o.name, turn.command) && !o.alias.empty()) ? o.alias : o.name;
+        const std::string& noun = (!contains_word(o.name, turn.command) && !o.alias.empty()) ? o.alias : o.name;
         display(engine, "Which " + noun + ".  " + capitalise(turn.which_list) + kNl, kTextStyle);
         turn.pending_question = to_lower(noun) + "|" + turn.command;
     } else {
@@ -146,7 +146,7 @@ bool is_look_command(const std::string& command) {
     return false;
 }
 
-void generaltasks(EngineState& engine) {
+void handle_typed_line(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string pending_at_entry = turn.pending_question;
     const std::string line = turn.command;
@@ -157,12 +157,12 @@ void generaltasks(EngineState& engine) {
         const std::string rest = prepare_command(engine);
 
         Fallback outcome = Fallback::kDone;
-        if (!(takes(engine) || drops(engine) || inventory(engine) || insides(engine) || tasks(engine, TaskRun::kByPlayer)))
+        if (!(take_command(engine) || drop_command(engine) || inventory_command(engine) || container_command(engine) || run_matching_task(engine, TaskRun::kByPlayer)))
             outcome = other_handlers(engine);
         if (outcome == Fallback::kFinished) return;
         if (outcome == Fallback::kRestart) {
             // The rewritten command starts afresh; the rest of the line is dropped.
-            turn.command = convcomm(turn.command);
+            turn.command = collapse_blanks(turn.command);
             if (++restarts <= kMaxRestarts) continue;
             outcome = Fallback::kDone;
         }
@@ -172,7 +172,7 @@ void generaltasks(EngineState& engine) {
         if (rest.empty()) break;
         turn.command = rest;
     }
-    if (!c("undo", line)) take_undo_snapshot(engine);
+    if (!contains_word("undo", line)) take_undo_snapshot(engine);
     turn.reply_text.clear();
 }
 

@@ -11,7 +11,7 @@ namespace vortan::runner {
 struct EngineState;
 
 // Handles the engine's command (a whole typed line).
-void generaltasks(EngineState& engine);
+void handle_typed_line(EngineState& engine);
 
 // "l", "look", "x room", ...: the commands that show the room again.
 bool is_look_command(const std::string& command);

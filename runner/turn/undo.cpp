@@ -14,7 +14,7 @@ void take_undo_snapshot(EngineState& engine) {
     engine.undo_history.take_if_changed(engine.adv, engine.turn.reply_text);
 }
 
-bool do_undo(EngineState& engine) {
+bool undo_command(EngineState& engine) {
     TurnState& turn = engine.turn;
     // Stepping back is not a move: the characters and events must not act on
     // the state just brought back.

@@ -10,6 +10,6 @@ struct EngineState;
 // The state after a line, for the undo command.
 void take_undo_snapshot(EngineState& engine);
 // "undo": back to the state before the last command; true (it always answers).
-bool do_undo(EngineState& engine);
+bool undo_command(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -421,12 +421,12 @@ std::optional<std::string> RunnerWindow::next_script_line() {
 void RunnerWindow::open_adventure_command() {
     run_engine([this] {
         engine_.turn.reply_text.clear();
-        openadven(engine_);
+        open_adventure_dialog(engine_);
     });
 }
 
 void RunnerWindow::restart_command() {
-    run_engine([this] { restart(engine_); });
+    run_engine([this] { restart_adventure(engine_); });
 }
 
 void RunnerWindow::transcript_command() {

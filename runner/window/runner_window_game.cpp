@@ -40,11 +40,11 @@ void RunnerWindow::add_hiscore_commands(QMenu* options) {
             });
     connect(add_action(hiscores, "view_high_scores", QStringLiteral("&View High Score table"), QKeySequence(Qt::Key_F12)),
             &QAction::triggered, this, [this] {
-                if (engine_.game.playing) run_engine([this] { showhiscore(engine_); });
+                if (engine_.game.playing) run_engine([this] { show_hiscore_table(engine_); });
             });
     connect(add_action(hiscores, "clear_high_scores", QStringLiteral("Clear &High Scores")), &QAction::triggered, this,
             [this] {
-                if (engine_.game.playing) run_engine([this] { clearhiscores(engine_); });
+                if (engine_.game.playing) run_engine([this] { clear_hiscore_table(engine_); });
             });
 }
 

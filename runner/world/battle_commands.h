@@ -7,6 +7,6 @@ struct EngineState;
 
 // True when it took the command. The turn routine offers it the command
 // only when the adventure has battles.
-bool dobattle(EngineState& engine);
+bool battle_command(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -1,7 +1,7 @@
 // Fights: the blows the player and the characters deal each other, whom a
 // character goes for and when, and death. Nothing here asks whether the
 // battle system is on: the turn routine offers the battle commands and the
-// characters' turn calls `charbattle` only when it is.
+// characters' turn calls `character_battle_turn` only when it is.
 #pragma once
 
 #include "runner/world/strength.h"
@@ -10,20 +10,20 @@ namespace vortan::runner {
 
 struct EngineState;
 
-inline constexpr int kNobodyToHit = -2;    // charhitwho: no target
-inline constexpr int kBareHands = -1;      // dohit: no weapon
+inline constexpr int kNobodyToHit = -2;    // character_target: no target
+inline constexpr int kBareHands = -1;      // player_strikes: no weapon
 
 // One battle turn of character `ch` (called once per turn by the characters'
 // turn): it counts down to its next attack and then strikes.
-void charbattle(EngineState& engine, int ch);
+void character_battle_turn(EngineState& engine, int ch);
 // The target of character `ch`: a character, the player (-1) or nobody (-2).
-int charhitwho(EngineState& engine, int ch);
+int character_target(EngineState& engine, int ch);
 // Character `attacker` strikes character `target`, or the player (-1).
-void chardohit(EngineState& engine, int attacker, int target);
+void character_strikes(EngineState& engine, int attacker, int target);
 // The player strikes character `ch` with `weapon` (an object, or -1 for bare hands).
-void dohit(EngineState& engine, int ch, int weapon);
+void player_strikes(EngineState& engine, int ch, int weapon);
 // Character `ch` dies: what it carried lands in its room, its kill task runs
 // as if typed, and it leaves play for good.
-void killchar(EngineState& engine, int ch);
+void kill_character(EngineState& engine, int ch);
 
 }  // namespace vortan::runner

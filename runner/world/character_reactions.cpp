@@ -34,7 +34,7 @@ bool generic_reply(const std::string& reply) {
 
 bool any_word(const std::string& command, std::initializer_list<const char*> words) {
     for (const char* word : words)
-        if (c(word, command)) return true;
+        if (contains_word(word, command)) return true;
     return false;
 }
 
@@ -65,7 +65,7 @@ bool named_after(const Object& o, const std::string& command, size_t from) {
 }
 
 bool named_anywhere(const Object& o, const std::string& command) {
-    return c(o.name, command) || (!o.alias.empty() && c(o.alias, command));
+    return contains_word(o.name, command) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 void remember_referents(Reaction& r) {
@@ -98,7 +98,7 @@ void attack_without_battles(Reaction& r) {
     }
     for (int ob = 0; ob < r.object_count(); ++ob) {
         const Object& o = r.adv.objects[static_cast<size_t>(ob)];
-        if (!named_after(o, r.command, with + 4) || !co(r.engine, ob)) continue;
+        if (!named_after(o, r.command, with + 4) || !refers_to_object(r.engine, ob)) continue;
         if (o.location != loc::kHeld)
             r.reply = r.subject() + " don't have " + r.the(ob) + "!";
         else if (o.weapon == 1)
@@ -110,7 +110,7 @@ void attack_without_battles(Reaction& r) {
 }
 
 void handling_the_character(Reaction& r) {
-    if (!r.no_task() || !(any_word(r.command, {"take", "get"}) || c("pick up", r.command))) return;
+    if (!r.no_task() || !(any_word(r.command, {"take", "get"}) || contains_word("pick up", r.command))) return;
     const Character& person = r.who();
     if (r.in_room) {
         std::string called = person.name;
@@ -122,7 +122,7 @@ void handling_the_character(Reaction& r) {
 }
 
 void kissing(Reaction& r) {
-    if (!c("kiss", r.command)) return;
+    if (!contains_word("kiss", r.command)) return;
     if (r.reply.empty() || r.reply == "I'm not sure it would appreciate that.")
         r.reply = "I'm not sure " + pronoun_word(r.who().gender, false) + " would appreciate that!";
 }
@@ -145,8 +145,8 @@ bool answer_from_topics(Reaction& r, const std::string& subject_text) {
     bool matched = false;
     for (const Topic& topic : r.who().topics) {
         std::string subjects = topic.subjects;
-        for (std::string s = nextsub(r.adv, subjects); !s.empty(); s = nextsub(r.adv, subjects)) {
-            const bool hit = s == "*" ? !matched : c(s, subject_text);
+        for (std::string s = next_topic_subject(r.adv, subjects); !s.empty(); s = next_topic_subject(r.adv, subjects)) {
+            const bool hit = s == "*" ? !matched : contains_word(s, subject_text);
             if (!hit) continue;
             const std::string& text = topic.task != 0 && task_done(r.adv, topic.task) ? topic.alt_reply : topic.reply;
             if (text.empty()) continue;
@@ -158,14 +158,14 @@ bool answer_from_topics(Reaction& r, const std::string& subject_text) {
 }
 
 void conversation(Reaction& r) {
-    const bool ask = c("ask", r.command);
-    const bool talk_to = c("talk to", r.command);
+    const bool ask = contains_word("ask", r.command);
+    const bool talk_to = contains_word("talk to", r.command);
     if (!ask && !talk_to) return;
     if (!((ask && addressed_at(r.who(), r.command, 4)) || (talk_to && addressed_at(r.who(), r.command, 8)))) return;
     const size_t about = find_word(r.command, "about");
     if (r.in_room && about != std::string::npos) {
         // Typed text arrives escaped; the subjects are plain text.
-        const std::string subject_text = unescape(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
+        const std::string subject_text = unescape_typed(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
         if (answer_from_topics(r, subject_text)) return;
         if (subject_text == "<subject>") r.reply = "Smart Alec!";
         if (r.reply.empty() || r.reply == r.subject() + " can't talk to that.")
@@ -207,27 +207,27 @@ void examining(Reaction& r) {
         if (r.reply.empty()) r.reply = "There's nothing special about " + person.name + ".";
         if (!person.sounds[media].empty()) r.engine.front.play_sound(person.sounds[media]);
         if (!person.pictures[media].empty()) r.engine.front.show_picture(person.pictures[media]);
-        charinv(r.engine, r.ch);
+        character_inventory(r.engine, r.ch);
         return;
     }
     if (r.reply.find(r.subject() + " can't see that") == std::string::npos && r.reply != "Nothing special.") return;
     // "examine the man's hat": the descriptor with an object is about the object.
-    if (!person.descriptor.empty() && c(person.descriptor, r.command)) {
+    if (!person.descriptor.empty() && contains_word(person.descriptor, r.command)) {
         for (int ob = 0; ob < r.object_count(); ++ob)
-            if (named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) && co(r.engine, ob)) return;
+            if (named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) && refers_to_object(r.engine, ob)) return;
     }
     r.reply = r.subject() + " cannot see " + person.name + " from here.";
 }
 
 void giving(Reaction& r) {
-    if (!c("give", r.command)) return;
+    if (!contains_word("give", r.command)) return;
     if (!r.in_room) {
         if (generic_reply(r.reply)) r.reply = r.subject() + " cannot see " + r.name() + " from here.";
         return;
     }
     for (int ob = 0; ob < r.object_count(); ++ob) {
-        if (!named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) || !co(r.engine, ob)) continue;
-        if (isheld(r.adv, ob)) {
+        if (!named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) || !refers_to_object(r.engine, ob)) continue;
+        if (is_held(r.adv, ob)) {
             if (r.reply.empty() || r.reply.find(r.subject() + " might need ") != std::string::npos ||
                 r.reply.find("I don't understand") != std::string::npos)
                 r.reply = r.name() + " doesn't seem interested in " + r.the(ob) + ".";
@@ -241,7 +241,7 @@ void taking_from_the_character(Reaction& r) {
     if (!r.no_task() || !any_word(r.command, {"get", "take"})) return;
     r.engine.turn.pending_question.clear();
     if (!r.in_room) return;
-    const bool from = c("from", r.command);
+    const bool from = contains_word("from", r.command);
     for (int ob = 0; ob < r.object_count(); ++ob) {
         const Object& o = r.adv.objects[static_cast<size_t>(ob)];
         if (!named_anywhere(o, r.command)) continue;
@@ -263,7 +263,7 @@ void react_to_command(EngineState& engine, int ch) {
     const std::string command = engine.turn.command;
     std::string& reply = engine.turn.reply_text;
 
-    if (names_character_by_name(who, command) && c("who", command)) {
+    if (names_character_by_name(who, command) && contains_word("who", command)) {
         std::string what = who.prefix;
         if (!who.descriptor.empty()) what += (what.empty() ? "" : " ") + who.descriptor;
         if (!what.empty()) reply = who.name + " is " + what + ".";
@@ -275,7 +275,7 @@ void react_to_command(EngineState& engine, int ch) {
     attack_without_battles(r);
     handling_the_character(r);
     kissing(r);
-    if ((c("talk to", command) || c("speak to", command)) && r.no_task()) reply = use_the_format(who.name);
+    if ((contains_word("talk to", command) || contains_word("speak to", command)) && r.no_task()) reply = use_the_format(who.name);
     conversation(r);
     where_is_the_character(r);
     examining(r);

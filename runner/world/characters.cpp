@@ -26,7 +26,7 @@ void complete_conversation_command(EngineState& engine) {
 
 }  // namespace
 
-std::string nextsub(const Adventure& adv, std::string& subjects) {
+std::string next_topic_subject(const Adventure& adv, std::string& subjects) {
     const size_t start = subjects.find_first_not_of(" ,");
     if (start == std::string::npos) {
         subjects.clear();
@@ -42,14 +42,14 @@ std::string nextsub(const Adventure& adv, std::string& subjects) {
 }
 
 bool names_character_by_name(const Character& ch, const std::string& command) {
-    return !ch.name.empty() && c(ch.name, command);
+    return !ch.name.empty() && contains_word(ch.name, command);
 }
 
 bool names_character(const Character& ch, const std::string& command) {
-    return names_character_by_name(ch, command) || (!ch.descriptor.empty() && c(ch.descriptor, command));
+    return names_character_by_name(ch, command) || (!ch.descriptor.empty() && contains_word(ch.descriptor, command));
 }
 
-void characters(EngineState& engine) {
+void characters_turn(EngineState& engine) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     complete_conversation_command(engine);
@@ -59,7 +59,7 @@ void characters(EngineState& engine) {
         advance_walks(engine, ch);
         if (engine.game.ended == kPlaying && adv.battles_enabled == 1 &&
             adv.characters[static_cast<size_t>(ch)].stamina > 0)
-            charbattle(engine, ch);
+            character_battle_turn(engine, ch);
         if (engine.game.ended != kPlaying) break;
         answer_unanswered(engine, ch);
     }

@@ -24,8 +24,8 @@ constexpr size_t npos = std::string::npos;
 enum class Form { kSingle, kList, kAll };
 
 Form form_of(const std::string& command) {
-    if (c("all", command)) return Form::kAll;
-    if (c("and", command)) return Form::kList;
+    if (contains_word("all", command)) return Form::kAll;
+    if (contains_word("and", command)) return Form::kList;
     return Form::kSingle;
 }
 
@@ -76,7 +76,7 @@ bool target_present(EngineState& engine, int ob, bool all) {
 bool source_present(EngineState& engine, int ob, bool) {
     const Adventure& adv = engine.adv;
     const Object& o = object_ref(adv, ob);
-    return obhere(adv, ob) || static_here(adv, ob) || o.location == loc::kHeld || o.location == loc::kWorn;
+    return object_in_sight(adv, ob) || static_here(adv, ob) || o.location == loc::kHeld || o.location == loc::kWorn;
 }
 
 // Held in the hands, lying in the room, or (outside an all command) worn.
@@ -124,7 +124,7 @@ bool adds_to_carried_weight(const Adventure& adv, int ob, int target, bool onto)
 std::vector<int> referred_objects(EngineState& engine) {
     std::vector<int> referred;
     for (int ob = 0; ob < object_count(engine.adv); ++ob)
-        if (co(engine, ob)) referred.push_back(ob);
+        if (refers_to_object(engine, ob)) referred.push_back(ob);
     return referred;
 }
 
@@ -135,10 +135,10 @@ InsidesResult put(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
     const Perspective p = perspective(adv);
-    const bool onto = c("on", command) || c("onto", command);
+    const bool onto = contains_word("on", command) || contains_word("onto", command);
     const std::string word = onto ? "onto" : "inside";
     const std::string in_on = onto ? "on" : "in";
-    const bool all = c("all", command);
+    const bool all = contains_word("all", command);
     const size_t position = onto ? after_first_of(command, {"on", "onto"})
                                  : after_first_of(command, {"in", "into", "inside"});
 
@@ -173,7 +173,7 @@ InsidesResult put(EngineState& engine) {
             turn.reply_text = p.subject + " can't put anything " + word + " " + the_name(adv, target) + ".";
         return InsidesResult::kNothing;
     }
-    if (t.is_static ? !static_here(adv, target) : !obhere(adv, target)) {
+    if (t.is_static ? !static_here(adv, target) : !object_in_sight(adv, target)) {
         turn.reply_text = p.subject + " can't see " + the_name(adv, target) + ".";
         return InsidesResult::kNothing;
     }
@@ -188,7 +188,7 @@ InsidesResult put(EngineState& engine) {
     auto put_text = [&](int ob) { return "put " + to_lower(object_ref(adv, ob).name) + " " + in_on + " " + target_name; };
     // A candidate of an all or list command.
     auto candidate = [&](int ob) {
-        return ob != target && at_hand(adv, ob, form == Form::kAll) && (form != Form::kList || co(engine, ob)) &&
+        return ob != target && at_hand(adv, ob, form == Form::kAll) && (form != Form::kList || refers_to_object(engine, ob)) &&
                !within(adv, target, ob);
     };
 
@@ -231,7 +231,7 @@ InsidesResult put(EngineState& engine) {
         if (within(adv, target, thing)) {
             // Containment must never loop: the target already lies in or on the object.
             turn.reply_text = p.subject + " can't put " + the_name(adv, thing) + " " + word + " " +
-                              the_name(adv, target) + ", as " + the_name(adv, target) + isare(t.prefix, t.name) +
+                              the_name(adv, target) + ", as " + the_name(adv, target) + is_or_are(t.prefix, t.name) +
                               link_to(adv, target, thing) + " " + the_name(adv, thing) + ".";
             return InsidesResult::kNothing;
         }
@@ -242,7 +242,7 @@ InsidesResult put(EngineState& engine) {
         if (!onto && room_left < o.size) {
             turn.reply_text = capitalise(the_name(adv, thing)) +
                               (t.capacity >= o.size ? " can't fit inside " + the_name(adv, target) + " at the moment."
-                                                    : isare(o.prefix, o.name) + "too big to fit inside " +
+                                                    : is_or_are(o.prefix, o.name) + "too big to fit inside " +
                                                           the_name(adv, target) + ".");
             return InsidesResult::kNothing;
         }
@@ -257,7 +257,7 @@ InsidesResult put(EngineState& engine) {
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
         const bool chosen = form == Form::kSingle ? ob == thing : selected[static_cast<size_t>(ob)];
-        if (!chosen || !o.seen || !obhere(adv, ob)) continue;
+        if (!chosen || !o.seen || !object_in_sight(adv, ob)) continue;
         // What was counted as fitting is not always what comes first, so each
         // object is measured against the room left now.
         if (fit <= 0 || (!onto && room_left - put_size < o.size)) {
@@ -289,7 +289,7 @@ InsidesResult put(EngineState& engine) {
     if (form != Form::kSingle) {
         for (int ob = 0; ob < count; ++ob) {
             if (selected[static_cast<size_t>(ob)] || ob == target || !at_hand(adv, ob, form == Form::kAll)) continue;
-            if (form == Form::kList && !co(engine, ob)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob)) continue;
             if (task_matches(engine, put_text(ob)) && run_tasks_for(engine, put_text(ob))) result = InsidesResult::kMoved;
         }
     }
@@ -308,7 +308,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
     const Perspective p = perspective(adv);
-    const bool all = request.from_take_all || c("all", command);
+    const bool all = request.from_take_all || contains_word("all", command);
     const Form form = request.from_take_all ? Form::kAll : form_of(command);
     const size_t from_at = find_word(command, "from");
 
@@ -320,7 +320,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
         if (ob == source) continue;
         const size_t at = name_position(object_ref(adv, ob), command);
         if (from_at != npos && at != npos && at > from_at) continue;
-        if (thing < 0 || (obhere(adv, ob) && !obhere(adv, thing))) thing = ob;
+        if (thing < 0 || (object_in_sight(adv, ob) && !object_in_sight(adv, thing))) thing = ob;
     }
 
     if (source < 0 && from_at != npos) {
@@ -359,10 +359,10 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     const Object& s = object_ref(adv, source);
     if (!s.container && !s.surface) {
         if (turn.reply_text.empty() || turn.reply_text == "Take what?") {
-            if (c("in", command)) turn.reply_text = capitalise(s.prefix) + " " + s.name + " is not a container.";
-            if (c("on", command))
+            if (contains_word("in", command)) turn.reply_text = capitalise(s.prefix) + " " + s.name + " is not a container.";
+            if (contains_word("on", command))
                 turn.reply_text = p.subject + " can't put anything on " + the_prefix_name(adv, source) + "!";
-            if (c("from", command))
+            if (contains_word("from", command))
                 turn.reply_text = p.subject + " can't take anything from " + the_prefix_name(adv, source) + "!";
         }
         return InsidesResult::kNothing;
@@ -377,7 +377,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
             turn.reply_text = p.subject + " can't reach " + the_name(adv, source) + " from " + the_name(adv, on) + "!";
             return InsidesResult::kNothing;
         }
-    } else if (!obhere(adv, source)) {
+    } else if (!object_in_sight(adv, source)) {
         turn.reply_text = p.subject + " can't see " + the_name(adv, source) + ".";
         return InsidesResult::kNothing;
     }
@@ -410,7 +410,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
             const Object& o = object_ref(adv, ob);
             if (!reachable_in(ob)) continue;
             if (request.from_take_all && !o.seen) continue;
-            if (form == Form::kList && !co(engine, ob)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob)) continue;
             if (task_matches(engine, get_text(ob))) continue;
             any = true;
             const bool size_ok = adv.player.carried_size + size + o.size <= adv.player.max_size;
@@ -448,7 +448,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     } else {
         const Object& o = object_ref(adv, thing);
         if (o.parent != source || (o.location != loc::kInside && o.location != loc::kOn)) {
-            turn.reply_text = capitalise(the_name(adv, thing)) + isare(o.prefix, o.name) + "not " +
+            turn.reply_text = capitalise(the_name(adv, thing)) + is_or_are(o.prefix, o.name) + "not " +
                               (s.container ? "inside" : "on") + " " + the_name(adv, source) + "!";
             return InsidesResult::kMoved;
         }
@@ -486,7 +486,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     if (form != Form::kSingle) {
         for (int ob = 0; ob < count; ++ob) {
             if (object_ref(adv, ob).parent != source || !reachable_in(ob)) continue;
-            if (form == Form::kList && !co(engine, ob)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob)) continue;
             if (task_matches(engine, get_text(ob)) && run_tasks_for(engine, get_text(ob))) result = InsidesResult::kMoved;
         }
     }
@@ -501,18 +501,18 @@ InsidesResult take_everything_from(EngineState& engine, int source) {
     return take_out(engine, TakeOut{source, true});
 }
 
-bool insides(EngineState& engine) {
+bool container_command(EngineState& engine) {
     const Adventure& adv = engine.adv;
     const std::string& command = engine.turn.command;
     if (adv.objects.empty()) return false;
-    if (c("put", command)) {
+    if (contains_word("put", command)) {
         for (const char* word : {"inside", "into", "in", "on", "onto"})
-            if (c(word, command)) return put(engine) != InsidesResult::kNothing;
+            if (contains_word(word, command)) return put(engine) != InsidesResult::kNothing;
         // "put lamp" asks where to.
         if (starts_with(command, "put ")) return put(engine) != InsidesResult::kNothing;
     }
-    if ((c("get", command) || c("remove", command) || c("take", command) || c("pick", command)) &&
-        c("from", command))
+    if ((contains_word("get", command) || contains_word("remove", command) || contains_word("take", command) || contains_word("pick", command)) &&
+        contains_word("from", command))
         return take_out(engine, TakeOut{}) != InsidesResult::kNothing;
     return false;
 }

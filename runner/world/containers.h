@@ -7,7 +7,7 @@ struct EngineState;
 
 // "put ... in/on ...", "take/get ... from/out of/off ...": true when it took
 // the command.
-bool insides(EngineState& engine);
+bool container_command(EngineState& engine);
 
 // What an attempt to put or take did.
 enum class InsidesResult { kNothing = 0, kMoved = 1, kHandsFull = 2 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
 #include "runner/output/output.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
@@ -70,7 +71,7 @@ bool player_in_event_rooms(const Adventure& adv, const Event& e) {
 // An event's text for a player in its rooms, with its sound and picture.
 void show_text(EngineState& engine, const Event& e, const std::string& text, int media) {
     if (text.empty() || !player_in_event_rooms(engine.adv, e)) return;
-    pspace(engine);
+    add_sentence_gap(engine.turn.reply_text);
     engine.turn.reply_text += text;
     const std::string& sound = e.sounds[static_cast<size_t>(media)];
     const std::string& picture = e.pictures[static_cast<size_t>(media)];
@@ -164,7 +165,7 @@ void finish(EngineState& engine, int n) {
             // Earlier events waiting for that task would otherwise only see
             // it next turn; the later ones get their turn after this one.
             for (int earlier = 0; earlier < n && engine.game.ended == kPlaying; ++earlier)
-                if (adv.events[static_cast<size_t>(earlier)].start_task == finish_task) checkevent(engine, earlier);
+                if (adv.events[static_cast<size_t>(earlier)].start_task == finish_task) event_turn(engine, earlier);
         }
     }
     Event& e = adv.events[static_cast<size_t>(n)];
@@ -185,7 +186,7 @@ void finish(EngineState& engine, int n) {
 
 }  // namespace
 
-void checkevent(EngineState& engine, int n) {
+void event_turn(EngineState& engine, int n) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     if (n < 0 || n >= static_cast<int>(adv.events.size())) return;
@@ -234,11 +235,11 @@ void checkevent(EngineState& engine, int n) {
     if (left == 0) finish(engine, n);
 }
 
-void events(EngineState& engine) {
+void events_turn(EngineState& engine) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     const int count = static_cast<int>(adv.events.size());
-    for (int n = 0; n < count && engine.game.ended == kPlaying; ++n) checkevent(engine, n);
+    for (int n = 0; n < count && engine.game.ended == kPlaying; ++n) event_turn(engine, n);
     for (Event& e : adv.events)
         if (e.start_task != 0) e.last_task_done = task_done(adv, e.start_task) ? 1 : 0;
 }
@@ -248,7 +249,7 @@ void start_of_game_events(EngineState& engine) {
     const int count = static_cast<int>(adv.events.size());
     for (int n = 0; n < count && engine.game.ended == kPlaying; ++n) {
         const Event& e = adv.events[static_cast<size_t>(n)];
-        if (e.state == kEventWaiting && e.counter <= 0) checkevent(engine, n);
+        if (e.state == kEventWaiting && e.counter <= 0) event_turn(engine, n);
     }
 }
 

@@ -6,6 +6,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it took the command.
-bool examines(EngineState& engine);
+bool examine_command(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -33,7 +33,7 @@ void forfeit_points(Task& task) {
 
 }  // namespace
 
-bool dohints(EngineState& engine) {
+bool hints_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     FrontEnd& front = engine.front;

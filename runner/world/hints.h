@@ -7,6 +7,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it took the command.
-bool dohints(EngineState& engine);
+bool hints_command(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -25,7 +25,7 @@ std::string list_objects_at(Adventure& adv, int location, int parent) {
     return join_names(names);
 }
 
-void charinv(EngineState& engine, int ch) {
+void character_inventory(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     const std::string& name = adv.characters[static_cast<size_t>(ch)].name;
@@ -37,7 +37,7 @@ void charinv(EngineState& engine, int ch) {
     else if (!worn.empty()) reply += ".";
 }
 
-bool inventory(EngineState& engine) {
+bool inventory_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
@@ -51,9 +51,9 @@ bool inventory(EngineState& engine) {
     reply += held.empty() ? " carrying nothing." : " carrying " + held + ".";
     for (int ob = 0; ob < object_count(adv); ++ob) {
         if (object_ref(adv, ob).location != loc::kHeld) continue;
-        const std::string contents = whatisinon(adv, ob, ContentsPart::kBoth, true);
+        const std::string contents = contents_sentence(adv, ob, ContentsPart::kBoth, true);
         if (contents.empty()) continue;
-        pspace(reply);
+        add_sentence_gap(reply);
         reply += contents;
     }
     // An author's inventory task speaks after the list.

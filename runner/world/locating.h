@@ -7,6 +7,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it took the command.
-bool whereis(EngineState& engine);
+bool where_is_command(EngineState& engine);
 
 }  // namespace vortan::runner

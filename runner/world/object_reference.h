@@ -10,8 +10,8 @@ struct EngineState;
 enum class Prefer { kNone = 0, kInRoom = 1, kHeld = 2, kNeverAsk = 3 };
 
 // The object reference test; sets the "it" referent when it answers true.
-bool co(EngineState& engine, int ob, Prefer mode = Prefer::kNone);
+bool refers_to_object(EngineState& engine, int ob, Prefer mode = Prefer::kNone);
 // The one object the command names; -1 none, -2 ambiguous.
-int referencedob(EngineState& engine);
+int single_referenced_object(EngineState& engine);
 
 }  // namespace vortan::runner

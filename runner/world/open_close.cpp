@@ -18,29 +18,29 @@ constexpr u8 kClosed = 5;
 constexpr u8 kOpen = 6;
 
 bool named_in(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+    return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 }  // namespace
 
-bool openclose(EngineState& engine) {
+bool open_close_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
-    const bool open = c("open", command);
-    const bool close = !open && c("close", command);
+    const bool open = contains_word("open", command);
+    const bool close = !open && contains_word("close", command);
     if (!open && !close) return false;
     const Perspective p = perspective(adv);
     for (int ob = 0; ob < object_count(adv); ++ob) {
         Object& o = object_ref(adv, ob);
         if (!named_in(o, command)) continue;
-        if (co(engine, ob)) {
+        if (refers_to_object(engine, ob)) {
             if (open && o.open_state == kClosed) {
                 turn.reply_text = p.subject + " open " + the_name(adv, ob) + ".";
                 o.open_state = kOpen;
-                const std::string inside = whatisinon(adv, ob, ContentsPart::kInside, true);
+                const std::string inside = contents_sentence(adv, ob, ContentsPart::kInside, true);
                 if (!inside.empty()) {
-                    pspace(turn.reply_text);
+                    add_sentence_gap(turn.reply_text);
                     turn.reply_text += inside;
                 }
             } else if (open && o.open_state == kOpen) {

@@ -6,6 +6,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it took the command.
-bool openclose(EngineState& engine);
+bool open_close_command(EngineState& engine);
 
 }  // namespace vortan::runner

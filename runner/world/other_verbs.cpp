@@ -17,12 +17,12 @@ namespace vortan::runner {
 namespace {
 
 bool names_object(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+    return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 // The word by which the command names the object: its name, else its alias.
 const std::string& naming_word(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) ? o.name : o.alias;
+    return (!o.name.empty() && contains_word(o.name, command)) ? o.name : o.alias;
 }
 
 bool names_character(const Adventure& adv, const std::string& command, size_t from = 0) {
@@ -63,7 +63,7 @@ public:
         // a verb's reply about "that". Talking and giving still answer.
         if (main_ < 0 && !referred_.empty() && !word("ask") && !word("talk") && !word("give")) return;
         if (!instrument_phrase()) return;
-        if (main_ >= 0 && !obhere(adv_, main_)) {
+        if (main_ >= 0 && !object_in_sight(adv_, main_)) {
             reply_ = subject_ + " can't see " + object_text_ + ".";
             return;
         }
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    bool word(const char* w) const { return c(w, command_); }
+    bool word(const char* w) const { return contains_word(w, command_); }
 
     size_t mention(int ob) const {
         const Object& o = adv_.objects[static_cast<size_t>(ob)];
@@ -89,7 +89,7 @@ private:
     bool refers_to(int ob) {
         const Object& o = adv_.objects[static_cast<size_t>(ob)];
         if (!names_object(o, command_)) return false;
-        if (o.seen && obhere(adv_, ob)) return co(engine_, ob);
+        if (o.seen && object_in_sight(adv_, ob)) return refers_to_object(engine_, ob);
         return true;
     }
 
@@ -100,16 +100,16 @@ private:
         int last_compared = -1;
         for (int ob : referred_) {
             if (main_ < 0) {
-                if (obhere(adv_, ob)) main_ = ob;
+                if (object_in_sight(adv_, ob)) main_ = ob;
                 continue;
             }
             last_compared = ob;
             const size_t at = mention(ob), main_at = mention(main_);
             if (at > main_at) {
-                if (obhere(adv_, ob)) instrument_ = ob;
+                if (object_in_sight(adv_, ob)) instrument_ = ob;
             } else if (at < main_at && !equals_ignoring_case(naming_word(adv_.objects[static_cast<size_t>(ob)], command_),
                                                              naming_word(adv_.objects[static_cast<size_t>(main_)], command_))) {
-                if (obhere(adv_, main_)) instrument_ = main_;
+                if (object_in_sight(adv_, main_)) instrument_ = main_;
                 main_ = ob;
             }
         }
@@ -128,7 +128,7 @@ private:
         if (referred_.size() >= 2 && instrument_ >= 0) {
             const Object& tool = adv_.objects[static_cast<size_t>(instrument_)];
             if (word("with")) {
-                if (!obhere(adv_, instrument_) && !tool.seen) {
+                if (!object_in_sight(adv_, instrument_) && !tool.seen) {
                     ask_with_what();
                     return false;
                 }
@@ -159,14 +159,14 @@ private:
     void cannot(const char* verb, bool verb_test = true) {
         const std::string text = subject_ + " can't " + verb + " " + object_text_ + suffix_ + ".";
         if (verb_test)
-            checkverb(engine_, verb, text);
+            answer_verb(engine_, verb, text);
         else if (word(verb))
             reply_ = text;
     }
 
     void eat() {
         if (main_ < 0) {
-            checkverb(engine_, "eat", subject_ + " can't eat that.");
+            answer_verb(engine_, "eat", subject_ + " can't eat that.");
             return;
         }
         const Object& food = adv_.objects[static_cast<size_t>(main_)];
@@ -232,7 +232,7 @@ private:
 
     void nothing_happens(const char* verb) {
         const std::string done = subject_ + " " + verb;
-        checkverb(engine_, verb,
+        answer_verb(engine_, verb,
                   main_ >= 0 ? done + " " + object_text_ + suffix_ + ", but nothing happens."
                              : done + ", but nothing happens.");
     }
@@ -280,10 +280,10 @@ private:
         say_if("whistle", subject + " whistle a little tune.");
         say_if("cry", "There's no need for that!");
         say_if("wait", "Time passes...");
-        for (const char* verb : {"examine", "ex", "x"}) checkverb(engine_, verb, "Nothing special.", "Examine");
-        checkverb(engine_, "buy", "I don't think " + X + " is for sale.");
-        checkverb(engine_, "sell", "No-one is interested in buying " + X + ".");
-        for (const char* verb : {"break", "destroy", "smash"}) checkverb(engine_, verb, subject + " might need " + X + ".");
+        for (const char* verb : {"examine", "ex", "x"}) answer_verb(engine_, verb, "Nothing special.", "Examine");
+        answer_verb(engine_, "buy", "I don't think " + X + " is for sale.");
+        answer_verb(engine_, "sell", "No-one is interested in buying " + X + ".");
+        for (const char* verb : {"break", "destroy", "smash"}) answer_verb(engine_, verb, subject + " might need " + X + ".");
         if (word("kiss"))
             reply_ = main_ >= 0 ? "I'm not sure " + X + " would appreciate that." : "I'm not sure it would appreciate that.";
         say_if("fly", subject + " can't fly.");
@@ -291,12 +291,12 @@ private:
         say_if("feel", subject + " feel nothing out of the ordinary.");
         say_if("please", adv_.pronouns[3] + " kindness gets " + object_word + " nowhere.");
         for (const char* verb : {"fix", "repair", "mend"})
-            checkverb(engine_, verb, "I don't think " + adv_.pronouns[5] + " can " + verb + " " + X + suffix_ + ".");
+            answer_verb(engine_, verb, "I don't think " + adv_.pronouns[5] + " can " + verb + " " + X + suffix_ + ".");
         if (word("date")) reply_ = "The date is " + short_date(engine_.front.clock()) + ".";
         if (word("time")) reply_ = "The time is " + short_time(engine_.front.clock()) + ".";
         say_if("sleep", "Zzzzz.  Bored are you?");
         for (const char* verb : {"sit on", "sit in", "stand on", "stand in", "lie on", "lie in"})
-            checkverb(engine_, verb, subject + " can't " + verb + " " + X + ".");
+            answer_verb(engine_, verb, subject + " can't " + verb + " " + X + ".");
         say_if("xyzzy", "I'm sorry, but XYZZY doesn't do anything special in this game!");
     }
 
@@ -315,7 +315,7 @@ private:
 
 }  // namespace
 
-bool therest(EngineState& engine) {
+bool other_verbs_command(EngineState& engine) {
     OtherVerbs(engine).answer();
     return !engine.turn.reply_text.empty();
 }

@@ -8,6 +8,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it gave a reply.
-bool therest(EngineState& engine);
+bool other_verbs_command(EngineState& engine);
 
 }  // namespace vortan::runner

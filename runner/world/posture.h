@@ -6,6 +6,6 @@ namespace vortan::runner {
 struct EngineState;
 
 // True when it took the command.
-bool sitstand(EngineState& engine);
+bool posture_command(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -28,7 +28,7 @@ void show(EngineState& engine, const std::string& picture) {
 // The room's description, lit or dark; false when a dark room hides its contents.
 bool describe(EngineState& engine, const Room& room, int number, bool brief) {
     std::string& reply = engine.turn.reply_text;
-    if (isdark(engine.adv, number)) {
+    if (is_dark(engine.adv, number)) {
         if (!brief) reply += room.cond_desc;
         play(engine, room.sounds[4]);
         return room.hide_objects != 1;
@@ -42,7 +42,7 @@ bool describe(EngineState& engine, const Room& room, int number, bool brief) {
         size_t i = task_done(adv, room.alt_task[1]) ? 1 : 0;
         if (!brief) {
             if (!room.alt_desc[i].empty()) {
-                pspace(engine);
+                add_sentence_gap(engine.turn.reply_text);
                 reply += room.alt_desc[i];
             } else if (room.long_desc.empty()) {
                 reply += "There is nothing of interest here.";
@@ -52,7 +52,7 @@ bool describe(EngineState& engine, const Room& room, int number, bool brief) {
     } else {
         if (!brief) {
             if (!room.extra_desc.empty()) {
-                pspace(engine);
+                add_sentence_gap(engine.turn.reply_text);
                 reply += room.extra_desc;
             } else if (room.long_desc.empty()) {
                 reply += "There is nothing of interest here.";
@@ -75,7 +75,7 @@ void list_objects(EngineState& engine, int number) {
     if (here.empty()) return;
     std::string& reply = engine.turn.reply_text;
     const Object& first = adv.objects[here[0]];
-    reply += "  Also here" + isare(first.prefix, first.name);
+    reply += "  Also here" + is_or_are(first.prefix, first.name);
     for (size_t k = 0; k < here.size(); ++k) {
         Object& object = adv.objects[here[k]];
         object.seen = 1;
@@ -121,7 +121,7 @@ void list_characters(EngineState& engine, int number) {
     for (size_t i = 0; i < adv.characters.size(); ++i) {
         if (adv.characters[i].location != number || lines[i].empty() || ends_with(lines[i], kIsHere))
             continue;
-        pspace(engine);
+        add_sentence_gap(engine.turn.reply_text);
         reply += lines[i];
     }
 }
@@ -132,7 +132,7 @@ void list_events(EngineState& engine, int number) {
         if (event.state != 1 || slot >= event.rooms.size() || !event.rooms[slot] ||
             event.looking_text.empty())
             continue;
-        pspace(engine);
+        add_sentence_gap(engine.turn.reply_text);
         engine.turn.reply_text += event.looking_text;
         play(engine, event.sounds[1]);
         show(engine, event.pictures[1]);
@@ -152,12 +152,12 @@ void list_exits(EngineState& engine, int number) {
 
 }  // namespace
 
-bool isdark(const Adventure& adv, int room) {
+bool is_dark(const Adventure& adv, int room) {
     if (!adv.valid_room(room)) return false;
     const Room& r = adv.room(room);
     if (r.cond_object == 0) return false;
     const bool wearable = r.cond_type == 2 || r.cond_type == 3;
-    int ob = xns(adv, r.cond_object - 1, wearable ? SubList::kWearables : SubList::kDynamic);
+    int ob = sublist_object(adv, r.cond_object - 1, wearable ? SubList::kWearables : SubList::kDynamic);
     if (ob < 0) return false;  // the condition names an object that does not exist
     const i16 where = adv.objects[static_cast<size_t>(ob)].location;
     switch (r.cond_type) {
@@ -171,7 +171,7 @@ bool isdark(const Adventure& adv, int room) {
     }
 }
 
-void viewroom(EngineState& engine, int room, bool brief) {
+void view_room(EngineState& engine, int room, bool brief) {
     Adventure& adv = engine.adv;
     if (!adv.valid_room(room)) return;
     std::string& reply = engine.turn.reply_text;

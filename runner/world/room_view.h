@@ -10,9 +10,9 @@ namespace vortan::runner {
 struct EngineState;
 
 // The room's darkness condition holds.
-bool isdark(const Adventure& adv, int room);
+bool is_dark(const Adventure& adv, int room);
 
 // Appends the view of `room` to the reply; `brief` gives only the room's name.
-void viewroom(EngineState& engine, int room, bool brief);
+void view_room(EngineState& engine, int room, bool brief);
 
 }  // namespace vortan::runner

@@ -52,7 +52,7 @@ std::string spaced(long long n) { return (n >= 0 ? " " : "") + std::to_string(n)
 
 }  // namespace
 
-std::string end_text(const Adventure& adv, int end_state) {
+std::string closing_text(const Adventure& adv, int end_state) {
     const long long score = adv.score;
     const long long max_score = adv.max_score;
     long long percent = 100;
@@ -96,12 +96,12 @@ void enter_hiscore(EngineState& engine) {
     store(engine, table);
 }
 
-void showhiscore(EngineState& engine) {
+void show_hiscore_table(EngineState& engine) {
     HiscoreView view{hiscore_caption(engine), read_table(engine), 0};
     engine.front.show_hiscores(view);
 }
 
-void clearhiscores(EngineState& engine) {
+void clear_hiscore_table(EngineState& engine) {
     const Answer answer = engine.front.message_box(
         {Icon::kQuestion, "Clear Hiscores", "Are you sure you want to clear the Hiscores?"}, Buttons::kYesNo);
     if (answer != Answer::kYes) return;

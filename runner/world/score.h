@@ -18,7 +18,7 @@ inline constexpr char kPressAnyKeyToEnd[] = "[Press any key to end]";
 
 // The text appended to the reply when a game has just ended in `end_state`
 // (a GameEnd): the author's winning text or the death, and the score.
-std::string end_text(const Adventure& adv, int end_state);
+std::string closing_text(const Adventure& adv, int end_state);
 
 // "Hiscore Table - " + the adventure's title.
 std::string hiscore_caption(const EngineState& engine);
@@ -27,8 +27,8 @@ std::string hiscore_caption(const EngineState& engine);
 // asks the player's name when it made the table, and stores the table.
 void enter_hiscore(EngineState& engine);
 // "&View High Score table": this adventure's table.
-void showhiscore(EngineState& engine);
+void show_hiscore_table(EngineState& engine);
 // "Clear &High Scores": asks, then empties this adventure's table only.
-void clearhiscores(EngineState& engine);
+void clear_hiscore_table(EngineState& engine);
 
 }  // namespace vortan::runner

@@ -13,19 +13,19 @@ struct EngineState;
 inline constexpr int kPlayerFighter = -1;  // charno of the player
 
 // The attack value plus the hit value of the best weapon to hand.
-int hitstrength(const EngineState& engine, int charno);
+int hit_strength(const EngineState& engine, int charno);
 // The defence value plus the armour values of what is worn.
-int armourstrength(const EngineState& engine, int charno);
+int armour_strength(const EngineState& engine, int charno);
 // The weapon with the highest hit value that the player holds directly, or
 // that the character holds or wears; the first wins ties; -1 for none. A
 // weapon whose hit value is below 0 is never chosen.
-int bestweapon(const EngineState& engine, int charno);
+int best_weapon(const EngineState& engine, int charno);
 // Weapons the player holds directly; 0 for any character.
-int weaponcount(const EngineState& engine, int charno);
+int weapon_count(const EngineState& engine, int charno);
 // Turns until the character's next attack, from its speed.
-int getnexthit(EngineState& engine, int ch);
+int turns_to_next_hit(EngineState& engine, int ch);
 // "chop", "cut", "hit", "shoot", "stab", "throw" for hit methods 0..5, "" otherwise.
-std::string attackverb(int num);
+std::string attack_verb(int num);
 
 // How the battle messages call a character: an enemy with a descriptor is
 // "the old man", anyone else is called by name.

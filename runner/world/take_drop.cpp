@@ -19,8 +19,8 @@ namespace {
 enum class Form { kSingle, kList, kAll };
 
 Form form_of(const std::string& command) {
-    if (c("all", command)) return Form::kAll;
-    if (c("and", command)) return Form::kList;
+    if (contains_word("all", command)) return Form::kAll;
+    if (contains_word("and", command)) return Form::kList;
     return Form::kSingle;
 }
 
@@ -49,7 +49,7 @@ std::vector<bool> skip_unnamed_adjectives(const Adventure& adv, const std::vecto
     std::vector<bool> skipped(adv.objects.size(), false);
     if (candidates.size() < 2) return skipped;
     for (int ob : candidates)
-        if (!c(lastword(object_ref(adv, ob).prefix), command)) skipped[static_cast<size_t>(ob)] = true;
+        if (!contains_word(last_word(object_ref(adv, ob).prefix), command)) skipped[static_cast<size_t>(ob)] = true;
     return skipped;
 }
 
@@ -85,7 +85,7 @@ void take_from_containers(EngineState& engine, bool room_pass_did_something) {
         const bool full = result == InsidesResult::kHandsFull && !ends_with(pending, " hands are full.");
         if (result == InsidesResult::kMoved || full) {
             if (worth && !pending.empty()) {
-                pspace(shown);
+                add_sentence_gap(shown);
                 shown += pending;
             }
             pending = turn.reply_text;
@@ -102,18 +102,18 @@ void take_from_containers(EngineState& engine, bool room_pass_did_something) {
     if (ends_with(pending, " hands are full.") && pending.size() < 21)
         pending = p.subject + (took ? " can't take any more, as " : " can't take anything, as ") + p.possessive +
                   " hands are full.";
-    pspace(shown);
+    add_sentence_gap(shown);
     turn.reply_text = shown + pending;
 }
 
 }  // namespace
 
-bool takes(EngineState& engine) {
+bool take_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (adv.objects.empty()) return false;
     const std::string command = turn.command;
-    if (!(c("get", command) || c("take", command) || c("pick", command))) return false;
+    if (!(contains_word("get", command) || contains_word("take", command) || contains_word("pick", command))) return false;
     // Taking out of things, climbing on and off them and taking clothes off
     // belong to the other verbs.
     for (const char* other : {"from", "get on", "get down", "get off", "get up", "take off"})
@@ -142,7 +142,7 @@ bool takes(EngineState& engine) {
                 if (excluded(o, command)) continue;
                 choose = lies_here(adv, ob) && o.seen && !task_matches(engine, get);
             } else {
-                if (o.is_static || !co(engine, ob, Prefer::kInRoom)) continue;
+                if (o.is_static || !refers_to_object(engine, ob, Prefer::kInRoom)) continue;
                 ++mentioned;
                 choose = o.seen && (lies_here(adv, ob) || parent_in_room(adv, ob)) && !task_matches(engine, get);
             }
@@ -170,7 +170,7 @@ bool takes(EngineState& engine) {
     } else {
         std::vector<int> candidates;
         for (int ob = 0; ob < count; ++ob)
-            if (co(engine, ob, Prefer::kInRoom) && object_ref(adv, ob).location == adv.player.room)
+            if (refers_to_object(engine, ob, Prefer::kInRoom) && object_ref(adv, ob).location == adv.player.room)
                 candidates.push_back(ob);
         skipped = skip_unnamed_adjectives(adv, candidates, command);
         selection = 1;
@@ -187,7 +187,7 @@ bool takes(EngineState& engine) {
             if (form == Form::kAll)
                 refers = selected[static_cast<size_t>(ob)] && lies_here(adv, ob);
             else
-                refers = !skipped[static_cast<size_t>(ob)] && co(engine, ob, Prefer::kInRoom);
+                refers = !skipped[static_cast<size_t>(ob)] && refers_to_object(engine, ob, Prefer::kInRoom);
             if (!refers) continue;
             if (o.location == loc::kHeld) {
                 // Within a list, what is already held does not stand in the way of the rest.
@@ -234,7 +234,7 @@ bool takes(EngineState& engine) {
             } else if (refusal.level < 3 && taken.empty()) {
                 const std::string from_here = p.subject + " can't see " + the_name(adv, ob) + " from here!";
                 if ((o.location == loc::kInside || o.location == loc::kOn) && valid_object(adv, o.parent)) {
-                    if (obhere(adv, ob) && o.seen) {
+                    if (object_in_sight(adv, ob) && o.seen) {
                         // Taking out of a container or off a surface is the container verb's.
                         const Object& holder = object_ref(adv, o.parent);
                         turn.command = command + " from " + to_lower(holder.prefix.empty() ? holder.name
@@ -270,7 +270,7 @@ bool takes(EngineState& engine) {
             const Object& o = object_ref(adv, ob);
             if (selected[static_cast<size_t>(ob)] || !lies_here(adv, ob)) continue;
             if (form == Form::kAll && excluded(o, command)) continue;
-            if (form == Form::kList && !co(engine, ob, Prefer::kInRoom)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob, Prefer::kInRoom)) continue;
             const std::string get = "get " + to_lower(o.name);
             if (task_matches(engine, get)) task_ran = run_tasks_for(engine, get) || task_ran;
         }
@@ -288,13 +288,13 @@ bool takes(EngineState& engine) {
     return !turn.reply_text.empty() || turn.ambiguous_object >= 0;
 }
 
-bool drops(EngineState& engine) {
+bool drop_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (adv.objects.empty()) return false;
     const std::string command = turn.command;
-    if (!(c("drop", command) || find_word(command, "put down") != std::string::npos || c("leave", command) ||
-          (c("put", command) && c("down", command))))
+    if (!(contains_word("drop", command) || find_word(command, "put down") != std::string::npos || contains_word("leave", command) ||
+          (contains_word("put", command) && contains_word("down", command))))
         return false;
     const Perspective p = perspective(adv);
     const Form form = form_of(command);
@@ -314,7 +314,7 @@ bool drops(EngineState& engine) {
             if (form == Form::kAll)
                 choose = o.location == loc::kHeld && !excluded(o, command);
             else
-                choose = co(engine, ob) && (o.location == loc::kHeld || o.location == loc::kWorn);
+                choose = refers_to_object(engine, ob) && (o.location == loc::kHeld || o.location == loc::kWorn);
             if (!choose || task_matches(engine, "drop " + to_lower(o.name))) continue;
             selected[static_cast<size_t>(ob)] = true;
             ++selection;
@@ -324,7 +324,7 @@ bool drops(EngineState& engine) {
         std::vector<int> candidates;
         for (int ob = 0; ob < count; ++ob) {
             const Object& o = object_ref(adv, ob);
-            if (co(engine, ob, Prefer::kHeld) && (o.location == loc::kHeld || o.location == loc::kWorn))
+            if (refers_to_object(engine, ob, Prefer::kHeld) && (o.location == loc::kHeld || o.location == loc::kWorn))
                 candidates.push_back(ob);
         }
         skipped = skip_unnamed_adjectives(adv, candidates, command);
@@ -337,9 +337,9 @@ bool drops(EngineState& engine) {
         for (int ob = 0; ob < count; ++ob) {
             Object& o = object_ref(adv, ob);
             const bool refers = form == Form::kAll ? selected[static_cast<size_t>(ob)]
-                                                   : !skipped[static_cast<size_t>(ob)] && co(engine, ob, Prefer::kHeld);
+                                                   : !skipped[static_cast<size_t>(ob)] && refers_to_object(engine, ob, Prefer::kHeld);
             if (!refers) continue;
-            if (isheld(adv, ob)) {
+            if (is_held(adv, ob)) {
                 place_object(adv, ob, adv.player.room);
                 o.seen = 1;
                 set_it(engine, ob);
@@ -362,7 +362,7 @@ bool drops(EngineState& engine) {
             if (selected[static_cast<size_t>(ob)]) continue;
             if (!(o.location == loc::kHeld || (form == Form::kList && o.location == loc::kWorn))) continue;
             if (form == Form::kAll && excluded(o, command)) continue;
-            if (form == Form::kList && !co(engine, ob, Prefer::kHeld)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob, Prefer::kHeld)) continue;
             const std::string drop = "drop " + to_lower(o.name);
             if (task_matches(engine, drop)) task_ran = run_tasks_for(engine, drop) || task_ran;
         }

@@ -9,8 +9,8 @@ namespace vortan::runner {
 struct EngineState;
 
 // "take ...", "get ...", "pick up ...": true when it took the command.
-bool takes(EngineState& engine);
+bool take_command(EngineState& engine);
 // "drop ...", "put down ...": true when it took the command.
-bool drops(EngineState& engine);
+bool drop_command(EngineState& engine);
 
 }  // namespace vortan::runner

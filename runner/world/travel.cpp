@@ -134,7 +134,7 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from) {
     return rooms;
 }
 
-bool findroute(EngineState& engine, int target, int from, int mode) {
+bool find_route(EngineState& engine, int target, int from, int mode) {
     const Adventure& adv = engine.adv;
     switch (mode) {
     case 1: return travel_to(engine, target) != Journey::kNoRoute;
@@ -168,10 +168,10 @@ Journey travel_to(EngineState& engine, int target) {
     return still_playing(engine) && adv.player.room == target ? Journey::kArrived : Journey::kStopped;
 }
 
-bool gotoplace(EngineState& engine) {
+bool go_to_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
-    if (!starts_with(turn.command, "go ") && !c("goto", turn.command)) return false;
+    if (!starts_with(turn.command, "go ") && !contains_word("goto", turn.command)) return false;
     const std::string wanted = place_asked_for(turn.command);
     if (wanted.empty() || journeys_under_way > 0 || !adv.valid_room(adv.player.room)) return false;
 

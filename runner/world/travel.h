@@ -23,12 +23,12 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from);
 // mode 3: true when target can be reached from `from` now, or is `from`.
 // mode 1: travel there (see `travel_to`); true when the route exists.
 // mode 2: true when some visited room can be reached (see reachable_visited_rooms).
-bool findroute(EngineState& engine, int target, int from, int mode);
+bool find_route(EngineState& engine, int target, int from, int mode);
 
 // "go to ROOM", "goto ROOM": true when it took the command. When the player
 // travelled, the journey's turns have shown everything already and the
 // command is turned into "&&&".
-bool gotoplace(EngineState& engine);
+bool go_to_command(EngineState& engine);
 
 enum class Journey {
     kNoRoute,  // nothing moved; the reply says so

@@ -74,16 +74,16 @@ bool run_tasks_for(EngineState& engine, const std::string& text) {
     std::string added = std::move(turn.reply_text);
     turn.reply_text = before;
     if (!added.empty()) {
-        pspace(turn.reply_text);
+        add_sentence_gap(turn.reply_text);
         turn.reply_text += added;
     }
     return handled;
 }
 
-void checkverb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword) {
+void answer_verb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword) {
     TurnState& turn = engine.turn;
     if (whatword.empty()) whatword = capitalise(verb);
-    if (!c(verb, turn.command)) return;
+    if (!contains_word(verb, turn.command)) return;
     if (turn.command == verb) {
         turn.reply_text = whatword + " what?";
         turn.pending_question = turn.command;

@@ -55,7 +55,7 @@ bool run_tasks_for(EngineState& engine, const std::string& text);
 
 // A bare `verb` asks "<Whatword> what?" and waits for the answer; the verb
 // with more words gets `reply`.
-void checkverb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword = {});
+void answer_verb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword = {});
 
 // "a, b and c"; with `oxford`, "a, b, and c" for three or more.
 std::string join_names(const std::vector<std::string>& names, bool oxford = false);

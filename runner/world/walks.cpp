@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
 #include "runner/output/output.h"
 #include "runner/state/object_queries.h"
 #include "runner/world/triggered_task.h"
@@ -65,9 +66,9 @@ void take_step(EngineState& engine, int ch, int w, int code) {
         Character& c = adv.characters[static_cast<size_t>(ch)];
         if (c.show_moves && c.location == here) {
             // Following the player reads from "room 0", which is nowhere.
-            const std::string side = wherefrom(adv, code - 1, here);
+            const std::string side = side_coming_from(adv, code - 1, here);
             if (side != "not moved" && side != "nowhere") {
-                pspace(engine);
+                add_sentence_gap(engine.turn.reply_text);
                 reply += c.name + " " + c.leave_text + (side == "outside" ? " " : " to ") + side + ".";
                 c.seen = 1;
                 play_media(engine, c, kLeavingMedia);
@@ -77,8 +78,8 @@ void take_step(EngineState& engine, int ch, int w, int code) {
         c.location = static_cast<i16>(destination);
         if (destination == here) {
             if (c.show_moves && from != here && from != 0) {
-                const std::string side = wherefrom(adv, from, here);
-                pspace(engine);
+                const std::string side = side_coming_from(adv, from, here);
+                add_sentence_gap(engine.turn.reply_text);
                 reply += c.name + " " + c.enter_text + (side == "nowhere" ? "" : " from " + side) + ".";
                 c.seen = 1;
                 play_media(engine, c, kEnteringMedia);
@@ -92,7 +93,7 @@ void take_step(EngineState& engine, int ch, int w, int code) {
     const int meet_object_task = walk.meet_object_task;
     if (destination == here && meet_player_task != 0) run_task_as_typed(engine, meet_player_task);
     if (meet_object > 0 && meet_object_task != 0) {
-        const int ob = xns(adv, meet_object - 1, SubList::kDynamic);
+        const int ob = sublist_object(adv, meet_object - 1, SubList::kDynamic);
         const int room = adv.characters[static_cast<size_t>(ch)].location;
         if (valid_object(adv, ob) && adv.valid_room(room) && adv.objects[static_cast<size_t>(ob)].location == room)
             run_task_as_typed(engine, meet_object_task);

@@ -17,8 +17,8 @@ namespace {
 enum class Form { kSingle, kList, kAll };
 
 Form form_of(const std::string& command) {
-    if (c("and", command)) return Form::kList;
-    if (c("all", command)) return Form::kAll;
+    if (contains_word("and", command)) return Form::kList;
+    if (contains_word("all", command)) return Form::kAll;
     return Form::kSingle;
 }
 
@@ -47,14 +47,14 @@ struct KeepCommand {
 
 }  // namespace
 
-bool wears(EngineState& engine) {
+bool wear_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     KeepCommand keep(turn);
     aliases_to_names(adv, turn.command);
     const std::string command = turn.command;
-    if (!(c("wear", command) || find_word(command, "put on") != std::string::npos ||
-          (c("put", command) && ends_with(command, "on"))))
+    if (!(contains_word("wear", command) || find_word(command, "put on") != std::string::npos ||
+          (contains_word("put", command) && ends_with(command, "on"))))
         return false;
     // Earlier verbs that declined the command may have left a refusal.
     turn.reply_text.clear();
@@ -68,7 +68,7 @@ bool wears(EngineState& engine) {
         int wearable = 0;
         for (int ob = 0; ob < count; ++ob) {
             const Object& o = object_ref(adv, ob);
-            if (o.location == loc::kHeld && o.wearable && (form == Form::kAll || co(engine, ob))) ++wearable;
+            if (o.location == loc::kHeld && o.wearable && (form == Form::kAll || refers_to_object(engine, ob))) ++wearable;
         }
         if (wearable == 0) {
             turn.reply_text = p.subject + " don't have anything to wear.";
@@ -77,7 +77,7 @@ bool wears(EngineState& engine) {
     }
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
-        if (form == Form::kAll ? !(o.location == loc::kHeld && !o.is_static) : !co(engine, ob)) continue;
+        if (form == Form::kAll ? !(o.location == loc::kHeld && !o.is_static) : !refers_to_object(engine, ob)) continue;
         if (o.location == loc::kWorn) {
             refusal = p.subject + " " + p.verb + " already wearing " + the_name(adv, ob) + ".";
         } else if (o.location != loc::kHeld) {
@@ -100,16 +100,16 @@ bool wears(EngineState& engine) {
     return true;
 }
 
-bool removes(EngineState& engine) {
+bool remove_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     KeepCommand keep(turn);
     aliases_to_names(adv, turn.command);
     if (turn.command == "strip") turn.command = "remove all";
     const std::string command = turn.command;
-    if (!(c("remove", command) || find_word(command, "take off") != std::string::npos)) return false;
+    if (!(contains_word("remove", command) || find_word(command, "take off") != std::string::npos)) return false;
     // Taking things out of containers is the container verb's.
-    if (c("from", command)) return false;
+    if (contains_word("from", command)) return false;
     turn.reply_text.clear();
     const Perspective p = perspective(adv);
     const Form form = form_of(command);
@@ -118,7 +118,7 @@ bool removes(EngineState& engine) {
     if (form != Form::kSingle) {
         int worn = 0;
         for (int ob = 0; ob < count; ++ob)
-            if (object_ref(adv, ob).location == loc::kWorn && (form == Form::kAll || co(engine, ob))) ++worn;
+            if (object_ref(adv, ob).location == loc::kWorn && (form == Form::kAll || refers_to_object(engine, ob))) ++worn;
         if (worn == 0) {
             turn.reply_text = p.subject + " " + p.verb + " not wearing anything.";
             return false;
@@ -128,7 +128,7 @@ bool removes(EngineState& engine) {
     std::string refusal;
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
-        if (form == Form::kAll ? o.location != loc::kWorn : !co(engine, ob)) continue;
+        if (form == Form::kAll ? o.location != loc::kWorn : !refers_to_object(engine, ob)) continue;
         if (o.location == loc::kWorn) {
             place_object(adv, ob, loc::kHeld);
             set_it(engine, ob);

@@ -7,8 +7,8 @@ namespace vortan::runner {
 struct EngineState;
 
 // "wear ...", "put on ...": true when it took the command.
-bool wears(EngineState& engine);
+bool wear_command(EngineState& engine);
 // "remove ...", "take off ...": true when it took the command.
-bool removes(EngineState& engine);
+bool remove_command(EngineState& engine);
 
 }  // namespace vortan::runner

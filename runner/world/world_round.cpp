@@ -7,8 +7,8 @@
 namespace vortan::runner {
 
 void world_round(EngineState& engine) {
-    characters(engine);
-    events(engine);
+    characters_turn(engine);
+    events_turn(engine);
     ++engine.turn.world_rounds;
 }
 

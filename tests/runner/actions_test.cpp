@@ -123,7 +123,7 @@ TEST_F(Actions, CompletionMessageThenTheRoomToShow) {
 
     Game fresh(actions_adventure());
     fresh.engine.adv = actions_adventure();
-    viewroom(fresh.engine, 2, false);
+    view_room(fresh.engine, 2, false);
     ASSERT_FALSE(fresh.engine.turn.reply_text.empty());
     EXPECT_EQ(engine.turn.reply_text, "You open the door.  " + fresh.engine.turn.reply_text);
     EXPECT_TRUE(engine.turn.reply_text.starts_with("You open the door.  A warm kitchen."));

@@ -108,14 +108,14 @@ TEST(CharacterTopics, AskAboutGoesToTheLastCharacterTalkedTo) {
     Engine& engine = game.engine;
     engine.turn.command = "ask about the key";
     engine.turn.reply_text = "You can't talk to that.";
-    const std::string shown = styled(game.runs_of([&] { characters(engine); }));
+    const std::string shown = styled(game.runs_of([&] { characters_turn(engine); }));
     EXPECT_EQ(engine.turn.command, "ask hamish about the key");
     EXPECT_EQ(engine.turn.reply_text, "The key opens the chest.");
     EXPECT_EQ(shown, "[c1](Hamish)\n[/]");  // in the colour of typed commands
 
     engine.turn.command = "talk about the weather";
     engine.turn.reply_text = "You can't talk to that.";
-    characters(engine);
+    characters_turn(engine);
     EXPECT_EQ(engine.turn.reply_text, "Hamish does not respond to your question.");
 }
 
@@ -335,7 +335,7 @@ TEST(CharacterWalks, LongWalksKeepTheirWholeCountdown) {
     std::vector<std::pair<int, int>> moves;  // (round, room)
     int room = b.location;
     for (int round = 1; round <= 300; ++round) {
-        characters(game.engine);
+        characters_turn(game.engine);
         game.engine.turn.reply_text.clear();
         ASSERT_GE(b.walks[0].countdown, 0);
         ASSERT_LE(b.walks[0].countdown, 297);
@@ -350,10 +350,10 @@ TEST(CharacterNames, NextsubTakesTheSubjectsOneByOne) {
     Adventure adv;
     adv.player.name = "Dana";
     std::string list = " , key, old lock ,%player%,, ";
-    EXPECT_EQ(nextsub(adv, list), "key");
-    EXPECT_EQ(nextsub(adv, list), "old lock");
-    EXPECT_EQ(nextsub(adv, list), "Dana");
-    EXPECT_EQ(nextsub(adv, list), "");
+    EXPECT_EQ(next_topic_subject(adv, list), "key");
+    EXPECT_EQ(next_topic_subject(adv, list), "old lock");
+    EXPECT_EQ(next_topic_subject(adv, list), "Dana");
+    EXPECT_EQ(next_topic_subject(adv, list), "");
     EXPECT_EQ(list, "");
 }
 
