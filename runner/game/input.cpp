@@ -55,7 +55,7 @@ void enter_typed_line(EngineState& engine, const std::string& typed) {
 void evaluate_line(EngineState& engine) {
     engine.turn.command = collapse_blanks(engine.turn.command);
     try {
-        if (engine.game.ended != 0)
+        if (engine.game.ended != kPlaying)
             conclude_game(engine);
         else
             handle_typed_line(engine);

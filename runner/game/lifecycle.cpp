@@ -118,7 +118,7 @@ bool load_adventure(EngineState& engine, const std::string& filename) {
 }
 
 void forget_previous_game(EngineState& engine) {
-    engine.game.ended = 0;  // a new or restarted game is in play again
+    engine.game.ended = kPlaying;  // a new or restarted game is in play again
     engine.referents = Referents{};
     engine.turn.referenced_object = -1;
     engine.turn.referenced_character = -1;
@@ -222,7 +222,6 @@ GameCommand handle_game_command(EngineState& engine) {
     if (command == "open adventure" || command == "load adventure" || command == "new adventure" ||
         command == "restore adventure") {
         open_adventure_dialog(engine);
-        engine.turn.command = "###";
         return GameCommand::kFinished;
     }
     return GameCommand::kNotHandled;
@@ -231,7 +230,7 @@ GameCommand handle_game_command(EngineState& engine) {
 bool quit_sequence(EngineState& engine) {
     if (engine.game.loading) return false;
     // Only a game still in play is offered for saving.
-    if (!engine.game.saved && engine.game.playing && engine.game.ended == 0) {
+    if (!engine.game.saved && engine.game.playing && engine.game.ended == kPlaying) {
         Answer answer = engine.front.message_box(
             {Icon::kQuestion, "Quit VORTAN Runner", "Would you like to save your current game?"},
             Buttons::kYesNoCancel);

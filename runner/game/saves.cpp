@@ -70,7 +70,7 @@ RestoreResult restore(EngineState& engine, const std::string& filename) {
     if (result.ok()) {
         start_play_clock(engine, result.seconds_played);
         engine.game.playing = true;
-        engine.game.ended = 0;  // a game restored after its end is in play again
+        engine.game.ended = kPlaying;  // a game restored after its end is in play again
         engine.turn.pending_question.clear();
     }
     return result;
@@ -165,14 +165,14 @@ int restore_game_dialog(EngineState& engine) {
 }
 
 void save_game_menu(EngineState& engine) {
-    if (engine.game.ended != 0) return;  // an ended game is not worth keeping
+    if (engine.game.ended != kPlaying) return;  // an ended game is not worth keeping
     engine.turn.reply_text.clear();
     save_current(engine);
     engine.turn.reply_text.clear();
 }
 
 void save_game_as_menu(EngineState& engine) {
-    if (engine.game.ended != 0) return;
+    if (engine.game.ended != kPlaying) return;
     engine.turn.reply_text.clear();
     save_game_as(engine);
     engine.turn.reply_text.clear();
@@ -192,7 +192,7 @@ void open_game_menu(EngineState& engine) {
 
 bool save_restore_commands(EngineState& engine) {
     TurnState& turn = engine.turn;
-    std::string& command = turn.command;
+    const std::string& command = turn.command;
     std::string& reply = turn.reply_text;
     if (command == "save" || command == "save game") {
         if (reply.empty()) reply = "You're doing rubbish anyway!";
@@ -206,12 +206,8 @@ bool save_restore_commands(EngineState& engine) {
     }
     // Saving and restoring take no time in the game; the reply is shown here.
     turn.no_time = true;
-    if (ends_with(reply, std::string("...") + kNl))
-        display(engine, reply, kTextStyle);
-    else
-        display(engine, reply + kNl, kTextStyle);
+    show_reply(engine);
     reply.clear();
-    command = "###";
     return true;
 }
 

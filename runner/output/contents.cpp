@@ -55,7 +55,7 @@ std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool fi
         surface_text = !on.empty();
     }
 
-    if (part != ContentsPart::kOn && target.container && target.open_state != 5 && object_in_sight(adv, ob)) {
+    if (part != ContentsPart::kOn && target.container && target.open_state != kClosed && object_in_sight(adv, ob)) {
         std::vector<int> in = objects_at(adv, ob, loc::kInside);
         // What the sentence shows, the player has seen (else it would read "that").
         for (int o : in) adv.objects[static_cast<size_t>(o)].seen = 1;

@@ -129,6 +129,14 @@ void echo_command(EngineState& engine, const std::string& escaped_line) {
     show(engine, std::move(text), kCommandStyle, true);
 }
 
+void show_reply(EngineState& engine) {
+    const std::string& reply = engine.turn.reply_text;
+    if (ends_with(reply, std::string("...") + kNl))
+        display(engine, reply, kTextStyle);
+    else
+        display(engine, reply + kNl, kTextStyle);
+}
+
 void clear_screen(EngineState& engine) {
     engine.front.clear_pane();
     engine.output.pane_alignment = Align::kLeft;

@@ -18,6 +18,10 @@ void display(EngineState& engine, std::string text, int style);
 // Shows the typed command (its escapes already applied) in the command colour.
 void echo_command(EngineState& engine, const std::string& escaped_line);
 
+// Shows the pending reply and ends its line, unless it already ends with
+// "..." and a line break (it trails off into what follows).
+void show_reply(EngineState& engine);
+
 void clear_screen(EngineState& engine);
 // Waits for a key; the wait state tells the window where keys go meanwhile.
 void wait_for_key(EngineState& engine);

@@ -80,7 +80,7 @@ void substitute_status(EngineState& engine, std::string& text) {
     const Adventure& adv = engine.adv;
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) {
         const Object& object = adv.objects[static_cast<size_t>(ob)];
-        const char* state = object.open_state == 5 ? "closed" : object.open_state == 6 ? "open" : nullptr;
+        const char* state = object.open_state == kClosed ? "closed" : object.open_state == kOpen ? "open" : nullptr;
         if (!state) continue;
         replace_all(text, "%status_" + object.name + "%", state);
         if (object.seen)

@@ -84,6 +84,26 @@ struct Referents {
     std::string her = "No female";
 };
 
+// The engine's own replies that a later rule may answer better: a character
+// named in the command answers in place of the verbs' generic replies, and
+// a question for an instrument waits for the answer. The rule that gives
+// such a reply marks it (mark_standard_reply); the later rule asks whether
+// the reply still is that one (holds_standard_reply), so that no rule
+// depends on the wording of another's reply.
+enum class StandardReply {
+    kNone,
+    kNothingSpecial,     // examining found nothing to tell
+    kCannotSeeThat,      // the thing named is not in sight
+    kNotUnderstoodWith,  // a verb that means nothing for the object named
+    kNotUnderstood,      // any other "I don't understand ..."
+    kNothingHappens,     // pushing, pulling, hitting ... a thing
+    kMightNeedIt,        // breaking, destroying, smashing a thing
+    kNotSureItWould,     // kissing a thing
+    kCannotTalkToThat,   // asking a thing about a subject
+    kTakeWhat,           // taking, with nothing named
+    kWithWhat,           // an instrument asked for: the answer completes the command
+};
+
 // The command being handled and its reply.
 struct TurnState {
     std::string command;
@@ -100,9 +120,21 @@ struct TurnState {
     int ambiguous_object = -1;
     bool answering_which = false;  // the command is a Which question's answer, rebuilt
     int world_rounds = 0;          // rounds of characters and events played so far
+    StandardReply standard_reply = StandardReply::kNone;
+    std::string standard_reply_text;  // the reply as the rule that marked it left it
     std::array<std::string, 101> history;  // [1] most recent line
     PatternIndex patterns;
 };
+
+// The reply as it stands is the standard reply `kind`.
+inline void mark_standard_reply(TurnState& turn, StandardReply kind) {
+    turn.standard_reply = kind;
+    turn.standard_reply_text = turn.reply_text;
+}
+// The reply still is the standard reply `kind`, as the rule that gave it left it.
+inline bool holds_standard_reply(const TurnState& turn, StandardReply kind) {
+    return turn.standard_reply == kind && turn.reply_text == turn.standard_reply_text;
+}
 
 enum class WaitState { kNormal = 0, kWaitingForKey = 1, kKeyArrived = 2, kTimedWait = 3 };
 

@@ -47,7 +47,7 @@ bool object_in_sight(const Adventure& adv, int ob) {
         case loc::kOn:
             if (object.parent < 0) return false;
             if (object.location == loc::kInside && valid_object(adv, object.parent) &&
-                object_at(adv, object.parent).open_state == 5)
+                object_at(adv, object.parent).open_state == kClosed)
                 return false;
             ob = object.parent;
             continue;
@@ -74,7 +74,7 @@ bool object_in_sight_of(const Adventure& adv, int ob, int ch) {
             return room > 0 && room == adv.player.room;
         case loc::kInside:
             if (object.parent < 0) return false;
-            if (valid_object(adv, object.parent) && object_at(adv, object.parent).open_state == 5)
+            if (valid_object(adv, object.parent) && object_at(adv, object.parent).open_state == kClosed)
                 return false;
             ob = object.parent;
             continue;

@@ -163,8 +163,8 @@ std::vector<DebugField> debug_fields(EngineState& engine, DebugPage page, int it
     case DebugPage::kObjects: {
         if (!valid_index(item, adv.objects.size())) return {};
         const Object& obj = adv.objects[static_cast<size_t>(item)];
-        DebugField status = obj.open_state == 5 || obj.open_state == 6
-                                ? choice("Status:", kOpenClosed, obj.open_state == 6 ? 0 : 1)
+        DebugField status = obj.open_state == kClosed || obj.open_state == kOpen
+                                ? choice("Status:", kOpenClosed, obj.open_state == kOpen ? 0 : 1)
                                 : shown("Status:", "N/A");
         return {shown("Location:", debug_object_location(adv, item)), yes_no("Seen:", obj.seen != 0), status};
     }
@@ -231,8 +231,8 @@ bool debug_apply(EngineState& engine, DebugPage page, int item, int field, int c
             return true;
         }
         // Only an object that opens and closes has a status to change.
-        if (field == 2 && chose(2) && (obj.open_state == 5 || obj.open_state == 6)) {
-            obj.open_state = chosen == 0 ? 6 : 5;
+        if (field == 2 && chose(2) && (obj.open_state == kClosed || obj.open_state == kOpen)) {
+            obj.open_state = chosen == 0 ? kOpen : kClosed;
             return true;
         }
         return false;

@@ -349,7 +349,7 @@ void execute_action(EngineState& engine, int taskno, int actionno) {
     case 2: {
         int ob = sublist_object(adv, action.subject, SubList::kOpenable);
         if (valid_object(adv, ob) && (action.relation == 0 || action.relation == 1))
-            object_at(adv, ob).open_state = static_cast<u8>(6 - action.relation);
+            object_at(adv, ob).open_state = action.relation == 0 ? kOpen : kClosed;
         break;
     }
     case 3: change_variable(engine, action); break;

@@ -14,6 +14,7 @@
 #include "runner/turn/undo.h"
 #include "runner/world/locating.h"
 #include "runner/world/other_verbs.h"
+#include "runner/world/score.h"
 #include "runner/world/travel.h"
 #include "runner/world/world_round.h"
 
@@ -71,6 +72,7 @@ void named_objects(EngineState& engine) {
             if (refers_to_object(engine, ob) && !understand_made) {
                 turn.reply_text = "I don't understand what you want me to do with " +
                                   object_name(adv, ob, NameMode::kDefinite) + ".";
+                mark_standard_reply(turn, StandardReply::kNotUnderstoodWith);
                 understand_made = true;
             }
             continue;
@@ -153,14 +155,14 @@ Fallback fallback_commands(EngineState& engine) {
         const i32 maximum = adv.max_score == 0 ? 1 : adv.max_score;
         reply += "You scored" + spaced(adv.score) + " out of the maximum" + spaced(maximum) + "!" + kNl +
                  "That is" + spaced(percentage(adv.score, maximum)) + "% of the game!" + kNl + kNl +
-                 "[Press any key to end]";
-        engine.game.ended = 3;
+                 kPressAnyKeyToEnd;
+        engine.game.ended = kEndedWithoutWin;
     }
     if ((contains_word("wait", command) || command == "z") && reply.empty()) {
         reply = std::string("Time passes...") + kNl;
-        for (int round = 1; round < adv.wait_turns && engine.game.ended == 0; ++round) world_round(engine);
+        for (int round = 1; round < adv.wait_turns && engine.game.ended == kPlaying; ++round) world_round(engine);
     }
-    if (engine.game.ended != 0) return Fallback::kDone;
+    if (engine.game.ended != kPlaying) return Fallback::kDone;
 
     if (contains_word("turns", command) && reply.empty()) {
         turn.no_time = true;
@@ -174,8 +176,7 @@ Fallback fallback_commands(EngineState& engine) {
     case GameCommand::kReplied:
     case GameCommand::kNotHandled: break;
     }
-    go_to_command(engine);
-    if (command == "&&&") return Fallback::kSilent;
+    if (go_to_command(engine) == GoTo::kTravelled) return Fallback::kSilent;
     if (any_word(command, {"ls", "cp", "mv", "ln"}) && reply.empty()) reply = "This isn't Unix you know!";
     if (contains_word("dir", command) && reply.empty()) reply = "This isn't Dos you know!";
     if (contains_word("thank", command) && reply.empty()) reply = "You're welcome.";

@@ -95,7 +95,8 @@ Result object_state(const EngineState& engine, const Restriction& r) {
     const Adventure& adv = engine.adv;
     int ob = r.subject == 0 ? engine.turn.referenced_object : sublist_object(adv, r.subject - 1, SubList::kOpenable);
     if (!valid_object(adv, ob)) return Result::kFailSilently;
-    return pass_if(object_at(adv, ob).open_state == 6 - r.relation);
+    // Relation 0 asks for the object open, 1 for it closed.
+    return pass_if(object_at(adv, ob).open_state == kOpen - r.relation);
 }
 
 Result task_state(const EngineState& engine, const Restriction& r) {

@@ -37,6 +37,8 @@ void reset_command_state(EngineState& engine) {
     turn.referenced_character = -1;
     turn.no_time = false;
     turn.cant_do_here = false;
+    turn.standard_reply = StandardReply::kNone;
+    turn.standard_reply_text.clear();
 }
 
 // By its name or by its descriptor ("ask man about the key").
@@ -86,7 +88,7 @@ Fallback other_handlers(EngineState& engine) {
     if (command == "past" || command == "history") show_history(engine);
     if (movement_command(engine, engine.adv.player.room)) return Fallback::kDone;
     if (is_look_command(command)) {
-        if (!turn.task_executed || turn.reply_text == "Nothing special.") {
+        if (!turn.task_executed) {
             turn.reply_text.clear();
             view_room(engine, engine.adv.player.room, false);
         }
@@ -96,27 +98,19 @@ Fallback other_handlers(EngineState& engine) {
     return fallback_commands(engine);
 }
 
-void show_reply(EngineState& engine) {
-    const std::string& reply = engine.turn.reply_text;
-    if (ends_with(reply, std::string("...") + kNl))
-        display(engine, reply, kTextStyle);
-    else
-        display(engine, reply + kNl, kTextStyle);
-}
-
 // Steps after the handlers: the pending question, the world's turn, the reply.
 void finish_command(EngineState& engine, const std::string& pending_at_entry) {
     TurnState& turn = engine.turn;
     Adventure& adv = engine.adv;
     const std::string& reply = turn.reply_text;
-    if (reply == "With what?" || ends_with(reply, "with?")) turn.pending_question = turn.command + " with ";
+    if (holds_standard_reply(turn, StandardReply::kWithWhat)) turn.pending_question = turn.command + " with ";
 
     const bool character = names_character(adv, turn.command);
     if (reply.empty() && !character) turn.reply_text = adv.not_understood;
-    else if (engine.game.ended == 0 && !turn.no_time) world_round(engine);
+    else if (engine.game.ended == kPlaying && !turn.no_time) world_round(engine);
     if (!turn.no_time) engine.game.saved = false;
 
-    if (!engine.game.playing && engine.game.ended == 0) turn.reply_text = "Please open an adventure!";
+    if (!engine.game.playing && engine.game.ended == kPlaying) turn.reply_text = "Please open an adventure!";
     if (!pending_at_entry.empty() && turn.pending_question == pending_at_entry) turn.pending_question.clear();
 
     if (turn.ambiguous_object < 0 || turn.task_executed) {

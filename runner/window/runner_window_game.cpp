@@ -24,7 +24,7 @@ void RunnerWindow::add_game_commands(QMenu* adventure) {
     connect(add_action(adventure, "undo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
             &QAction::triggered, this, [this] {
                 // After the end of a game the next key belongs to the end.
-                if (engine_.game.playing && engine_.game.ended == 0) type_command("undo");
+                if (engine_.game.playing && engine_.game.ended == kPlaying) type_command("undo");
             });
 }
 

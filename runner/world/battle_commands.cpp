@@ -107,6 +107,7 @@ bool wield(EngineState& engine) {
         return true;
     }
     turn.reply_text += "I don't understand what you are wanting to wield!";
+    mark_standard_reply(turn, StandardReply::kNotUnderstood);
     return false;
 }
 
@@ -143,6 +144,7 @@ void attack_one(EngineState& engine, int ch, const std::string& verb) {
         if (held >= 2) {
             add_sentence_gap(reply);
             reply += "What do you want to attack " + name + " with?";
+            mark_standard_reply(turn, StandardReply::kWithWhat);
             turn.pending_question = "attack " + to_lower(name) + " with";
             return;
         }
@@ -201,7 +203,7 @@ void attack(EngineState& engine) {
             add_sentence_gap(turn.reply_text);
             turn.reply_text += who.name + " isn't here!";
         }
-        if (engine.game.ended != 0) return;
+        if (engine.game.ended != kPlaying) return;
     }
     if (dealt_with) return;
 

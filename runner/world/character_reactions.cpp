@@ -28,8 +28,8 @@ bool task_done(const Adventure& adv, int task_number) {
 
 // The generic answer of the verbs before the characters to a command with
 // an object they could not make sense of; a character's answer replaces it.
-bool generic_reply(const std::string& reply) {
-    return reply.empty() || starts_with(reply, "I don't understand what you want me to do with ");
+bool generic_reply(const TurnState& turn) {
+    return turn.reply_text.empty() || holds_standard_reply(turn, StandardReply::kNotUnderstoodWith);
 }
 
 bool any_word(const std::string& command, std::initializer_list<const char*> words) {
@@ -55,6 +55,7 @@ struct Reaction {
     const std::string& lower_subject() const { return adv.pronouns[5]; }
     std::string the(int ob) const { return object_name(adv, ob, NameMode::kDefinite); }
     bool no_task() const { return !engine.turn.task_executed; }
+    const TurnState& turn() const { return engine.turn; }
     int object_count() const { return static_cast<int>(adv.objects.size()); }
 };
 
@@ -86,7 +87,7 @@ void remember_referents(Reaction& r) {
 void attack_without_battles(Reaction& r) {
     if (!r.no_task() || r.adv.battles_enabled == 1) return;
     if (!any_word(r.command, {"hit", "kill", "kick", "punch", "attack"})) return;
-    if (!generic_reply(r.reply) && !ends_with(r.reply, ", but nothing happens.")) return;
+    if (!generic_reply(r.turn()) && !holds_standard_reply(r.turn(), StandardReply::kNothingHappens)) return;
     if (!r.in_room) {
         r.reply = r.name() + " is not here!";
         return;
@@ -123,7 +124,7 @@ void handling_the_character(Reaction& r) {
 
 void kissing(Reaction& r) {
     if (!contains_word("kiss", r.command)) return;
-    if (r.reply.empty() || r.reply == "I'm not sure it would appreciate that.")
+    if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kNotSureItWould))
         r.reply = "I'm not sure " + pronoun_word(r.who().gender, false) + " would appreciate that!";
 }
 
@@ -168,11 +169,11 @@ void conversation(Reaction& r) {
         const std::string subject_text = unescape_typed(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
         if (answer_from_topics(r, subject_text)) return;
         if (subject_text == "<subject>") r.reply = "Smart Alec!";
-        if (r.reply.empty() || r.reply == r.subject() + " can't talk to that.")
+        if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kCannotTalkToThat))
             r.reply = r.name() + " does not respond to " + r.possessive() + " question.";
     } else if (r.in_room) {
         if (r.no_task()) r.reply = use_the_format(r.name());
-    } else if (r.reply.empty() || ends_with(r.reply, "can't talk to that.")) {
+    } else if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kCannotTalkToThat)) {
         r.reply = r.name() + " isn't here!";
     }
 }
@@ -210,7 +211,10 @@ void examining(Reaction& r) {
         character_inventory(r.engine, r.ch);
         return;
     }
-    if (r.reply.find(r.subject() + " can't see that") == std::string::npos && r.reply != "Nothing special.") return;
+    // Only where the verbs could not find what to examine.
+    if (!holds_standard_reply(r.turn(), StandardReply::kCannotSeeThat) &&
+        !holds_standard_reply(r.turn(), StandardReply::kNothingSpecial))
+        return;
     // "examine the man's hat": the descriptor with an object is about the object.
     if (!person.descriptor.empty() && contains_word(person.descriptor, r.command)) {
         for (int ob = 0; ob < r.object_count(); ++ob)
@@ -222,16 +226,17 @@ void examining(Reaction& r) {
 void giving(Reaction& r) {
     if (!contains_word("give", r.command)) return;
     if (!r.in_room) {
-        if (generic_reply(r.reply)) r.reply = r.subject() + " cannot see " + r.name() + " from here.";
+        if (generic_reply(r.turn())) r.reply = r.subject() + " cannot see " + r.name() + " from here.";
         return;
     }
     for (int ob = 0; ob < r.object_count(); ++ob) {
         if (!named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) || !refers_to_object(r.engine, ob)) continue;
         if (is_held(r.adv, ob)) {
-            if (r.reply.empty() || r.reply.find(r.subject() + " might need ") != std::string::npos ||
-                r.reply.find("I don't understand") != std::string::npos)
+            if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kMightNeedIt) ||
+                holds_standard_reply(r.turn(), StandardReply::kNotUnderstood) ||
+                holds_standard_reply(r.turn(), StandardReply::kNotUnderstoodWith))
                 r.reply = r.name() + " doesn't seem interested in " + r.the(ob) + ".";
-        } else if (generic_reply(r.reply)) {
+        } else if (generic_reply(r.turn())) {
             r.reply = r.subject() + " don't have " + r.the(ob) + ".";
         }
     }
@@ -288,12 +293,14 @@ void answer_unanswered(EngineState& engine, int ch) {
     const Character& who = adv.characters[static_cast<size_t>(ch)];
     std::string& reply = engine.turn.reply_text;
     if (!reply.empty() || !names_character(who, engine.turn.command)) return;
-    if (who.location == adv.player.room && adv.valid_room(who.location))
+    if (who.location == adv.player.room && adv.valid_room(who.location)) {
         reply = "I don't understand what you want to do with " + who.name + ".";
-    else if (who.seen)
+        mark_standard_reply(engine.turn, StandardReply::kNotUnderstood);
+    } else if (who.seen) {
         reply = who.name + " is not here!";
-    else
+    } else {
         reply = "Who?";
+    }
 }
 
 }  // namespace vortan::runner

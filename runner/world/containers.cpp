@@ -174,10 +174,10 @@ InsidesResult put(EngineState& engine) {
         return InsidesResult::kNothing;
     }
     if (t.is_static ? !static_here(adv, target) : !object_in_sight(adv, target)) {
-        turn.reply_text = p.subject + " can't see " + the_name(adv, target) + ".";
+        cannot_see(engine, target);
         return InsidesResult::kNothing;
     }
-    if (!onto && t.open_state == 5) {
+    if (!onto && t.open_state == kClosed) {
         turn.reply_text = p.subject + " can't put anything inside " + the_name(adv, target) + " as it is closed!";
         return InsidesResult::kNothing;
     }
@@ -283,6 +283,7 @@ InsidesResult put(EngineState& engine) {
         turn.reply_text = p.subject + " have nothing to put " + word + " " + the_name(adv, target) + ".";
     } else {
         turn.reply_text = p.subject + " can't see that.";
+        mark_standard_reply(turn, StandardReply::kCannotSeeThat);
     }
 
     // Author tasks take over the objects the built-in put left alone.
@@ -358,7 +359,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     }
     const Object& s = object_ref(adv, source);
     if (!s.container && !s.surface) {
-        if (turn.reply_text.empty() || turn.reply_text == "Take what?") {
+        if (turn.reply_text.empty() || holds_standard_reply(turn, StandardReply::kTakeWhat)) {
             if (contains_word("in", command)) turn.reply_text = capitalise(s.prefix) + " " + s.name + " is not a container.";
             if (contains_word("on", command))
                 turn.reply_text = p.subject + " can't put anything on " + the_prefix_name(adv, source) + "!";
@@ -369,7 +370,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     }
     if (s.is_static) {
         if (!static_here(adv, source)) {
-            turn.reply_text = p.subject + " can't see " + the_name(adv, source) + ".";
+            cannot_see(engine, source);
             return InsidesResult::kNothing;
         }
         const int on = adv.player.on_object;
@@ -378,10 +379,10 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
             return InsidesResult::kNothing;
         }
     } else if (!object_in_sight(adv, source)) {
-        turn.reply_text = p.subject + " can't see " + the_name(adv, source) + ".";
+        cannot_see(engine, source);
         return InsidesResult::kNothing;
     }
-    if (s.container && !s.surface && s.open_state == 5) {
+    if (s.container && !s.surface && s.open_state == kClosed) {
         turn.reply_text = p.subject + " can't get anything from " + the_name(adv, source) + " as it is closed!";
         return InsidesResult::kNothing;
     }
@@ -391,7 +392,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     auto get_text = [&](int ob) { return "get " + to_lower(object_ref(adv, ob).name) + " from " + source_name; };
     auto reachable_in = [&](int ob) {
         const Object& o = object_ref(adv, ob);
-        return o.parent == source && ((o.location == loc::kInside && s.open_state != 5) || o.location == loc::kOn);
+        return o.parent == source && ((o.location == loc::kInside && s.open_state != kClosed) || o.location == loc::kOn);
     };
     // Taking out of a bag the player carries does not add to the carried
     // weight; taking off a carried tray does, as surfaces carry nothing.
@@ -439,7 +440,7 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
                 turn.reply_text = "There is nothing inside " + the_name(adv, source) + ".";
             else if (!s.container)
                 turn.reply_text = "There is nothing on " + the_name(adv, source) + ".";
-            else if (s.open_state == 5)
+            else if (s.open_state == kClosed)
                 turn.reply_text = capitalise(the_name(adv, source)) + " is closed, and there is nothing on it.";
             else
                 turn.reply_text = "There is nothing in or on " + the_name(adv, source) + ".";

@@ -44,6 +44,7 @@ void describe_object(EngineState& engine, int ob, bool dim) {
     std::string& reply = turn.reply_text;
     if (dim) {
         reply = p.subject + " can't see " + the_name(adv, ob) + " very clearly.";
+        if (!o.seen) mark_standard_reply(turn, StandardReply::kCannotSeeThat);
         return;
     }
     const bool read = contains_word("read", turn.command);
@@ -60,9 +61,9 @@ void describe_object(EngineState& engine, int ob, bool dim) {
     }
     o.seen = 1;
     set_it(engine, ob);
-    if (o.open_state == 5 || o.open_state == 6) {
+    if (o.open_state == kClosed || o.open_state == kOpen) {
         add_sentence_gap(reply);
-        reply += "The " + o.name + (o.open_state == 5 ? " is closed." : " is open.");
+        reply += "The " + o.name + (o.open_state == kClosed ? " is closed." : " is open.");
     }
     const std::string contents = contents_sentence(adv, ob, ContentsPart::kBoth, true);
     if (!contents.empty()) {
@@ -139,13 +140,17 @@ bool examine_command(EngineState& engine) {
         for (int ob = 0; ob < object_count(adv) && turn.reply_text.empty(); ++ob) {
             const Object& o = object_ref(adv, ob);
             if (!named_in(o, command)) continue;
-            turn.reply_text = o.seen ? p.subject + " can't see " + the_name(adv, ob) + " from here!"
-                                     : p.subject + " can't see that.";
+            if (o.seen) {
+                turn.reply_text = p.subject + " can't see " + the_name(adv, ob) + " from here!";
+            } else {
+                turn.reply_text = p.subject + " can't see that.";
+                mark_standard_reply(turn, StandardReply::kCannotSeeThat);
+            }
         }
-        if (turn.reply_text.empty()) turn.reply_text = "Nothing special.";
     }
 
-    if (turn.reply_text.empty() || turn.reply_text == "Nothing special.") {
+    // Nothing named to examine: the player, or nothing special.
+    if (turn.reply_text.empty()) {
         if (names_player(adv, command)) {
             if (dim)
                 turn.reply_text = p.subject + " can just make out that " + p.lower_subject + " " + p.verb + " okay.";
@@ -153,8 +158,10 @@ bool examine_command(EngineState& engine) {
                 describe_player(engine);
         } else if (dim) {
             turn.reply_text = p.subject + " can't see that very clearly.";
+            mark_standard_reply(turn, StandardReply::kCannotSeeThat);
         } else {
             turn.reply_text = "Nothing special.";
+            mark_standard_reply(turn, StandardReply::kNothingSpecial);
         }
     }
     return true;

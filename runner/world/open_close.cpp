@@ -14,9 +14,6 @@ namespace vortan::runner {
 
 namespace {
 
-constexpr u8 kClosed = 5;
-constexpr u8 kOpen = 6;
-
 bool named_in(const Object& o, const std::string& command) {
     return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
@@ -45,7 +42,7 @@ bool open_close_command(EngineState& engine) {
                 }
             } else if (open && o.open_state == kOpen) {
                 turn.reply_text = capitalise(the_name(adv, ob)) + " is already open!";
-            } else if (open && o.open_state == 0) {
+            } else if (open && o.open_state == kCannotOpen) {
                 if (turn.reply_text.empty()) turn.reply_text = p.subject + " can't open " + the_name(adv, ob) + "!";
             } else if (close && o.open_state == kOpen) {
                 turn.reply_text = p.subject + " close " + the_name(adv, ob) + ".";
@@ -57,7 +54,7 @@ bool open_close_command(EngineState& engine) {
             if (!o.seen)
                 turn.reply_text = open ? "Open what?" : "Close what?";
             else if (open)
-                turn.reply_text = p.subject + " can't see " + the_name(adv, ob) + ".";
+                cannot_see(engine, ob);
             else
                 turn.reply_text = p.subject + " can't see " + o.prefix + " " + o.name + ".";
         }

@@ -1,6 +1,7 @@
 #include "runner/world/other_verbs.h"
 
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -65,13 +66,15 @@ public:
         if (!instrument_phrase()) return;
         if (main_ >= 0 && !object_in_sight(adv_, main_)) {
             reply_ = subject_ + " can't see " + object_text_ + ".";
+            if (!adv_.objects[static_cast<size_t>(main_)].seen)
+                mark_standard_reply(turn_, StandardReply::kCannotSeeThat);
             return;
         }
         const std::string pending_before = turn_.pending_question;
         verb_table();
         // A verb that asked "... what?" and was then outdone by a later verb
         // leaves no question behind.
-        if (!ends_with(reply_, "?")) turn_.pending_question = pending_before;
+        if (question_.empty() || reply_ != question_) turn_.pending_question = pending_before;
     }
 
 private:
@@ -119,6 +122,7 @@ private:
 
     void ask_with_what() {
         reply_ = "With what?";
+        mark_standard_reply(turn_, StandardReply::kWithWhat);
         const size_t with = find_word(command_, "with");
         turn_.pending_question = command_.substr(0, std::min(command_.size(), with + 5));
     }
@@ -147,6 +151,7 @@ private:
             const size_t at = mention(ob);
             if (at != std::string::npos && at > with) {
                 reply_ = "I don't understand what you want me to do with " + definite_name(ob) + "!";
+                mark_standard_reply(turn_, StandardReply::kNotUnderstoodWith);
                 return false;
             }
         }
@@ -159,14 +164,14 @@ private:
     void cannot(const char* verb, bool verb_test = true) {
         const std::string text = subject_ + " can't " + verb + " " + object_text_ + suffix_ + ".";
         if (verb_test)
-            answer_verb(engine_, verb, text);
+            verb_or_what(verb, text);
         else if (word(verb))
             reply_ = text;
     }
 
     void eat() {
         if (main_ < 0) {
-            answer_verb(engine_, "eat", subject_ + " can't eat that.");
+            verb_or_what("eat", subject_ + " can't eat that.");
             return;
         }
         const Object& food = adv_.objects[static_cast<size_t>(main_)];
@@ -186,6 +191,7 @@ private:
             if (adv_.objects[static_cast<size_t>(ob)].location == loc::kHeld) {
                 reply_ = "Give " + definite_name(ob) + " to who?";
                 turn_.pending_question = command_;
+                question_ = reply_;
                 return;
             }
         }
@@ -195,6 +201,7 @@ private:
         }
         reply_ = "Give what?";
         turn_.pending_question = command_;
+        question_ = reply_;
     }
 
     void ask() {
@@ -202,10 +209,14 @@ private:
         if (!asking) return;
         if (word("about")) {
             const size_t about = find_word(command_, "about");
-            std::string answer = subject_ + " can't talk to that.";
-            for (int ob : referred_)
-                if (mention(ob) < about) answer = subject_ + " get no reply from " + definite_name(ob) + ".";
-            reply_ = answer;
+            reply_ = subject_ + " can't talk to that.";
+            bool to_a_thing = false;
+            for (int ob : referred_) {
+                if (mention(ob) >= about) continue;
+                reply_ = subject_ + " get no reply from " + definite_name(ob) + ".";
+                to_a_thing = true;
+            }
+            if (!to_a_thing) mark_standard_reply(turn_, StandardReply::kCannotTalkToThat);
         } else if (!turn_.task_executed) {
             const int ob = main_ >= 0 ? main_ : referred_.empty() ? -1 : referred_.front();
             const std::string who = ob >= 0 ? adv_.objects[static_cast<size_t>(ob)].prefix + " " +
@@ -232,9 +243,23 @@ private:
 
     void nothing_happens(const char* verb) {
         const std::string done = subject_ + " " + verb;
-        answer_verb(engine_, verb,
-                  main_ >= 0 ? done + " " + object_text_ + suffix_ + ", but nothing happens."
-                             : done + ", but nothing happens.");
+        verb_or_what(verb,
+                     main_ >= 0 ? done + " " + object_text_ + suffix_ + ", but nothing happens."
+                                : done + ", but nothing happens.",
+                     StandardReply::kNothingHappens);
+    }
+
+    // A bare verb asks "<Whatword> what?"; with more words it gets `text`,
+    // which may be a standard reply that a character named answers better.
+    void verb_or_what(const std::string& verb, const std::string& text, StandardReply kind = StandardReply::kNone,
+                      std::string whatword = {}) {
+        switch (answer_verb(engine_, verb, text, std::move(whatword))) {
+        case VerbAnswer::kAskedWhat: question_ = reply_; break;
+        case VerbAnswer::kReplied:
+            if (kind != StandardReply::kNone) mark_standard_reply(turn_, kind);
+            break;
+        case VerbAnswer::kNotThisVerb: break;
+        }
     }
 
     void say_if(const char* verb, const std::string& text) {
@@ -258,7 +283,10 @@ private:
         if ((word("ask") || word("talk to")) && word("about")) return;
         if (word("talk") && reply_.empty()) reply_ = "No-one listens to " + possessive + " rabblings.";
         say();
-        if (word("look") || (command_ == "l" && reply_.empty())) reply_ = "Nothing special.";
+        if (word("look") || (command_ == "l" && reply_.empty())) {
+            reply_ = "Nothing special.";
+            mark_standard_reply(turn_, StandardReply::kNothingSpecial);
+        }
         cannot("clean");
         say_if("run", "Why would " + adv_.pronouns[5] + " want to run?");
         for (const char* verb : {"stop", "read", "wash", "cut"}) cannot(verb);
@@ -280,23 +308,31 @@ private:
         say_if("whistle", subject + " whistle a little tune.");
         say_if("cry", "There's no need for that!");
         say_if("wait", "Time passes...");
-        for (const char* verb : {"examine", "ex", "x"}) answer_verb(engine_, verb, "Nothing special.", "Examine");
-        answer_verb(engine_, "buy", "I don't think " + X + " is for sale.");
-        answer_verb(engine_, "sell", "No-one is interested in buying " + X + ".");
-        for (const char* verb : {"break", "destroy", "smash"}) answer_verb(engine_, verb, subject + " might need " + X + ".");
-        if (word("kiss"))
-            reply_ = main_ >= 0 ? "I'm not sure " + X + " would appreciate that." : "I'm not sure it would appreciate that.";
+        for (const char* verb : {"examine", "ex", "x"})
+            verb_or_what(verb, "Nothing special.", StandardReply::kNothingSpecial, "Examine");
+        verb_or_what("buy", "I don't think " + X + " is for sale.");
+        verb_or_what("sell", "No-one is interested in buying " + X + ".");
+        for (const char* verb : {"break", "destroy", "smash"})
+            verb_or_what(verb, subject + " might need " + X + ".", StandardReply::kMightNeedIt);
+        if (word("kiss")) {
+            if (main_ >= 0) {
+                reply_ = "I'm not sure " + X + " would appreciate that.";
+            } else {
+                reply_ = "I'm not sure it would appreciate that.";
+                mark_standard_reply(turn_, StandardReply::kNotSureItWould);
+            }
+        }
         say_if("fly", subject + " can't fly.");
         say_if("feed", "There is nothing worth feeding here.");
         say_if("feel", subject + " feel nothing out of the ordinary.");
         say_if("please", adv_.pronouns[3] + " kindness gets " + object_word + " nowhere.");
         for (const char* verb : {"fix", "repair", "mend"})
-            answer_verb(engine_, verb, "I don't think " + adv_.pronouns[5] + " can " + verb + " " + X + suffix_ + ".");
+            verb_or_what(verb, "I don't think " + adv_.pronouns[5] + " can " + verb + " " + X + suffix_ + ".");
         if (word("date")) reply_ = "The date is " + short_date(engine_.front.clock()) + ".";
         if (word("time")) reply_ = "The time is " + short_time(engine_.front.clock()) + ".";
         say_if("sleep", "Zzzzz.  Bored are you?");
         for (const char* verb : {"sit on", "sit in", "stand on", "stand in", "lie on", "lie in"})
-            answer_verb(engine_, verb, subject + " can't " + verb + " " + X + ".");
+            verb_or_what(verb, subject + " can't " + verb + " " + X + ".");
         say_if("xyzzy", "I'm sorry, but XYZZY doesn't do anything special in this game!");
     }
 
@@ -311,6 +347,7 @@ private:
     int instrument_ = -1;
     std::string object_text_ = "that";
     std::string suffix_;
+    std::string question_;  // the last "... what?" a verb asked
 };
 
 }  // namespace

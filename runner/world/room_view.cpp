@@ -144,10 +144,9 @@ void list_events(EngineState& engine, int number) {
 void list_exits(EngineState& engine, int number) {
     if (engine.adv.show_exits != 1) return;
     engine.adv.room(number).visited = 1;
-    std::string sentence = exits_sentence(engine.adv, number);
-    if (ends_with(sentence, "any direction!")) return;
+    if (passable_exits(engine.adv, number).empty()) return;
     display(engine, engine.turn.reply_text + "  ", kTextStyle);
-    engine.turn.reply_text = sentence;
+    engine.turn.reply_text = exits_sentence(engine.adv, number);
 }
 
 }  // namespace

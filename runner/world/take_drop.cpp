@@ -18,6 +18,8 @@ namespace {
 
 enum class Form { kSingle, kList, kAll };
 
+constexpr char kNothingToPickUp[] = "There is nothing to pick up here.";
+
 Form form_of(const std::string& command) {
     if (contains_word("all", command)) return Form::kAll;
     if (contains_word("and", command)) return Form::kList;
@@ -53,16 +55,18 @@ std::vector<bool> skip_unnamed_adjectives(const Adventure& adv, const std::vecto
     return skipped;
 }
 
-void ask_what(EngineState& engine, const char* question) {
+bool ask_what(EngineState& engine, const char* question) {
     TurnState& turn = engine.turn;
-    if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return;
+    if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return false;
     turn.reply_text = question;
     turn.pending_question = turn.command;
+    return true;
 }
 
 struct Refusal {
     std::string text;
     int level = 0;
+    bool of_unseen_object = false;  // "can't see that": a character named may answer it
 };
 
 // "take all": what lies in and on the open containers and surfaces here.
@@ -78,7 +82,7 @@ void take_from_containers(EngineState& engine, bool room_pass_did_something) {
     for (int ob = 0; ob < object_count(adv); ++ob) {
         const Object& o = object_ref(adv, ob);
         if (!(lies_here(adv, ob) || static_here(adv, ob))) continue;
-        if (!((o.container && o.open_state != 5) || o.surface)) continue;
+        if (!((o.container && o.open_state != kClosed) || o.surface)) continue;
         turn.command = "get all";
         turn.reply_text.clear();
         const InsidesResult result = take_everything_from(engine, ob);
@@ -131,6 +135,7 @@ bool take_command(EngineState& engine) {
     int selection = 0, mentioned = 0;
     bool too_much = false;
     std::vector<bool> skipped(adv.objects.size(), false);
+    bool nothing_to_pick_up = false;
 
     if (form != Form::kSingle) {
         long long size = 0, weight = 0;
@@ -158,14 +163,16 @@ bool take_command(EngineState& engine) {
             }
         }
         if (selection == 0) {
-            if (too_much)
+            if (too_much) {
                 turn.reply_text = p.Possessive + " hands are full.";
-            else if (form == Form::kAll)
-                turn.reply_text = "There is nothing to pick up here.";
-            else if (mentioned == 2)
+            } else if (form == Form::kAll) {
+                turn.reply_text = kNothingToPickUp;
+                nothing_to_pick_up = true;
+            } else if (mentioned == 2) {
                 turn.reply_text = p.subject + " can't get either of them.";
-            else
+            } else {
                 turn.reply_text = p.subject + " can't get any of them.";
+            }
         }
     } else {
         std::vector<int> candidates;
@@ -179,7 +186,6 @@ bool take_command(EngineState& engine) {
     // The taking pass.
     std::vector<std::string> taken;
     Refusal refusal;
-    const std::string nothing_here = turn.reply_text;
     if (selection > 0) {
         for (int ob = 0; ob < count; ++ob) {
             Object& o = object_ref(adv, ob);
@@ -222,7 +228,7 @@ bool take_command(EngineState& engine) {
                 if (static_here(adv, ob)) {
                     if (refusal.level < 3) refusal = {p.subject + " can't take " + the_name(adv, ob) + ".", 3};
                 } else if (refusal.level < 2) {
-                    refusal = {p.subject + " can't see " + the_name(adv, ob) + ".", 2};
+                    refusal = {p.subject + " can't see " + the_name(adv, ob) + ".", 2, !o.seen};
                 }
             } else if (form == Form::kList && !taken.empty() && fitting[static_cast<size_t>(ob)] &&
                        parent_in_room(adv, ob)) {
@@ -249,7 +255,7 @@ bool take_command(EngineState& engine) {
                         return false;
                     }
                 }
-                refusal = {from_here, 2};
+                refusal = {from_here, 2, !o.seen};
             }
         }
         if (!taken.empty()) {
@@ -260,6 +266,7 @@ bool take_command(EngineState& engine) {
                 turn.reply_text += "  " + refusal.text;
         } else if (!refusal.text.empty()) {
             turn.reply_text = refusal.text;
+            if (refusal.of_unseen_object) mark_standard_reply(turn, StandardReply::kCannotSeeThat);
         }
     }
 
@@ -275,16 +282,16 @@ bool take_command(EngineState& engine) {
             if (task_matches(engine, get)) task_ran = run_tasks_for(engine, get) || task_ran;
         }
     }
-    if (task_ran && nothing_here == "There is nothing to pick up here." &&
-        starts_with(turn.reply_text, nothing_here)) {
-        turn.reply_text.erase(0, nothing_here.size());
+    // "take all" with only the tasks' objects here: their texts stand alone.
+    if (task_ran && nothing_to_pick_up) {
+        turn.reply_text.erase(0, std::char_traits<char>::length(kNothingToPickUp));
         while (!turn.reply_text.empty() && (turn.reply_text.front() == ' ' || turn.reply_text.front() == '\r' ||
                                             turn.reply_text.front() == '\n'))
             turn.reply_text.erase(0, 1);
     }
 
     if (form == Form::kAll) take_from_containers(engine, !taken.empty() || task_ran);
-    ask_what(engine, "Take what?");
+    if (ask_what(engine, "Take what?")) mark_standard_reply(turn, StandardReply::kTakeWhat);
     return !turn.reply_text.empty() || turn.ambiguous_object >= 0;
 }
 

@@ -69,7 +69,7 @@ struct JourneyUnderWay {
 };
 
 bool still_playing(const EngineState& engine) {
-    return engine.game.playing && engine.game.ended == 0 && !engine.game.program_ending;
+    return engine.game.playing && engine.game.ended == kPlaying && !engine.game.program_ending;
 }
 
 // The room names that `wanted` picks: equal names, or names that contain it.
@@ -168,12 +168,12 @@ Journey travel_to(EngineState& engine, int target) {
     return still_playing(engine) && adv.player.room == target ? Journey::kArrived : Journey::kStopped;
 }
 
-bool go_to_command(EngineState& engine) {
+GoTo go_to_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
-    if (!starts_with(turn.command, "go ") && !contains_word("goto", turn.command)) return false;
+    if (!starts_with(turn.command, "go ") && !contains_word("goto", turn.command)) return GoTo::kNotGoTo;
     const std::string wanted = place_asked_for(turn.command);
-    if (wanted.empty() || journeys_under_way > 0 || !adv.valid_room(adv.player.room)) return false;
+    if (wanted.empty() || journeys_under_way > 0 || !adv.valid_room(adv.player.room)) return GoTo::kNotGoTo;
 
     NameSearch found = find_place(adv, wanted);
     // "go to the kitchen" for a room called "Kitchen".
@@ -184,19 +184,18 @@ bool go_to_command(EngineState& engine) {
     const std::vector<int>& candidates = found.candidates;
     if (candidates.empty()) {
         reply += found.some_name_matched ? adv.pronouns[0] + " can't get there from here." : "Unknown place.";
-        return true;
+        return GoTo::kReplied;
     }
     if (candidates.size() == 1) {
         const int target = candidates[0];
         if (target == adv.player.room) {
             reply += adv.pronouns[0] + " " + adv.pronouns[4] + " already " + room_name(adv, target) + "!";
-            return true;
+            return GoTo::kReplied;
         }
         const Journey journey = travel_to(engine, target);
-        if (journey == Journey::kNoRoute) return true;
+        if (journey == Journey::kNoRoute) return GoTo::kReplied;
         if (journey == Journey::kArrived) display(engine, "Arrived " + room_name(adv, target) + "." + kNl, kTextStyle);
-        turn.command = "&&&";
-        return true;
+        return GoTo::kTravelled;
     }
     if (!reply.empty()) reply += kNl;
     reply += "Which \"" + wanted + "\"? ";
@@ -208,7 +207,7 @@ bool go_to_command(EngineState& engine) {
     reply += ".";
     // The answer names the room: "kitchen garden" goes on as "goto kitchen garden".
     turn.pending_question = "goto";
-    return true;
+    return GoTo::kReplied;
 }
 
 }  // namespace vortan::runner

@@ -25,10 +25,13 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from);
 // mode 2: true when some visited room can be reached (see reachable_visited_rooms).
 bool find_route(EngineState& engine, int target, int from, int mode);
 
-// "go to ROOM", "goto ROOM": true when it took the command. When the player
-// travelled, the journey's turns have shown everything already and the
-// command is turned into "&&&".
-bool go_to_command(EngineState& engine);
+// What "go to ROOM" or "goto ROOM" did.
+enum class GoTo {
+    kNotGoTo,    // the command is none
+    kReplied,    // the reply says why the player stays (or asks which room)
+    kTravelled,  // the journey's own turns have shown everything
+};
+GoTo go_to_command(EngineState& engine);
 
 enum class Journey {
     kNoRoute,  // nothing moved; the reply says so

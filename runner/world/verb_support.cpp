@@ -80,16 +80,23 @@ bool run_tasks_for(EngineState& engine, const std::string& text) {
     return handled;
 }
 
-void answer_verb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword) {
+void cannot_see(EngineState& engine, int ob) {
+    engine.turn.reply_text = perspective(engine.adv).subject + " can't see " + the_name(engine.adv, ob) + ".";
+    if (!object_ref(engine.adv, ob).seen) mark_standard_reply(engine.turn, StandardReply::kCannotSeeThat);
+}
+
+VerbAnswer answer_verb(EngineState& engine, const std::string& verb, const std::string& reply,
+                       std::string whatword) {
     TurnState& turn = engine.turn;
     if (whatword.empty()) whatword = capitalise(verb);
-    if (!contains_word(verb, turn.command)) return;
+    if (!contains_word(verb, turn.command)) return VerbAnswer::kNotThisVerb;
     if (turn.command == verb) {
         turn.reply_text = whatword + " what?";
         turn.pending_question = turn.command;
-    } else {
-        turn.reply_text = reply;
+        return VerbAnswer::kAskedWhat;
     }
+    turn.reply_text = reply;
+    return VerbAnswer::kReplied;
 }
 
 std::string join_names(const std::vector<std::string>& names, bool oxford) {

@@ -53,9 +53,15 @@ bool task_matches(EngineState& engine, const std::string& text);
 // took it.
 bool run_tasks_for(EngineState& engine, const std::string& text);
 
+// "<You> can't see <the object>." as the reply; for an object not yet seen
+// that is "that", which a character named in the command may answer better.
+void cannot_see(EngineState& engine, int ob);
+
 // A bare `verb` asks "<Whatword> what?" and waits for the answer; the verb
 // with more words gets `reply`.
-void answer_verb(EngineState& engine, const std::string& verb, const std::string& reply, std::string whatword = {});
+enum class VerbAnswer { kNotThisVerb, kAskedWhat, kReplied };
+VerbAnswer answer_verb(EngineState& engine, const std::string& verb, const std::string& reply,
+                       std::string whatword = {});
 
 // "a, b and c"; with `oxford`, "a, b, and c" for three or more.
 std::string join_names(const std::vector<std::string>& names, bool oxford = false);

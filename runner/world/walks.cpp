@@ -107,7 +107,7 @@ void advance_walks(EngineState& engine, int ch) {
     if (adv.characters[static_cast<size_t>(ch)].location == kCharDead) return;
     const size_t walk_count = adv.characters[static_cast<size_t>(ch)].walks.size();
     for (size_t w = 0; w < walk_count; ++w) {
-        if (engine.game.ended != 0) return;
+        if (engine.game.ended != kPlaying) return;
         std::vector<Walk>& walks = adv.characters[static_cast<size_t>(ch)].walks;
         Walk& walk = walks[w];
         if (walk.countdown > 0) --walk.countdown;
@@ -132,7 +132,7 @@ void advance_walks(EngineState& engine, int ch) {
             if (remaining > 0 && remaining == walk.countdown) due.insert(due.begin(), walk.steps[s].dest);
         }
         for (int code : due) {
-            if (engine.game.ended != 0) return;
+            if (engine.game.ended != kPlaying) return;
             if (adv.characters[static_cast<size_t>(ch)].location == kCharDead) return;
             take_step(engine, ch, static_cast<int>(w), code);
         }
