@@ -30,6 +30,9 @@ FindDialog::FindDialog(QWidget* parent, std::function<const Adventure&()> advent
     label->setBuddy(search_box_);
     search_box_->setEditable(true);
     search_box_->setInsertPolicy(QComboBox::NoInsert);
+    // No completion from the history: typing "lamp" must search for "lamp"
+    // even when "lamps" was searched before.
+    search_box_->setCompleter(nullptr);
     search_box_->setAccessibleName(QStringLiteral("Find what:"));
     search_box_->setMinimumContentsLength(24);
     match_case_->setAccessibleName(QStringLiteral("Match Case"));
