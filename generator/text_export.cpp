@@ -30,7 +30,12 @@ public:
     void unless_empty(const std::string& text) {
         if (!text.empty()) line(text);
     }
+    // A kind's heading; those after the first stand two empty lines below the last record.
     void heading(std::string_view title) {
+        if (!out_.empty()) {
+            line("");
+            line("");
+        }
         line(title);
         line(std::string(title.size(), '='));
     }
@@ -54,8 +59,6 @@ std::string text_data_file(const Adventure& adv) {
         out.unless_empty(room.alt_desc[1]);
         out.unless_empty(room.cond_desc);
     }
-    out.line("");
-    out.line("");
     out.heading("OBJECTS");
     for (const Object& ob : adv.objects) {
         out.line("");
@@ -63,8 +66,6 @@ std::string text_data_file(const Adventure& adv) {
         out.unless_empty(ob.description);
         out.unless_empty(ob.alt_desc);
     }
-    out.line("");
-    out.line("");
     out.heading("TASKS");
     for (const Task& task : adv.tasks) {
         out.line("");
@@ -73,8 +74,6 @@ std::string text_data_file(const Adventure& adv) {
         out.unless_empty(task.reverse_msg);
         out.unless_empty(task.extra_msg);
     }
-    out.line("");
-    out.line("");
     out.heading("EVENTS");
     for (const Event& event : adv.events) {
         out.line("");
@@ -83,8 +82,6 @@ std::string text_data_file(const Adventure& adv) {
         out.unless_empty(event.looking_text);
         out.unless_empty(event.finish_text);
     }
-    out.line("");
-    out.line("");
     out.heading("CHARACTERS");
     for (const Character& character : adv.characters) {
         out.line("");
