@@ -80,6 +80,10 @@ private:
     void build_menus();
     void build_lists();
     void not_there_yet(const std::string& what);
+    // The room editor for room `room` (1-based), or to add one when 0; the
+    // object editor for object `index`, or to add one when -1.
+    void open_room_editor(int room);
+    void open_object_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
