@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
 
 #include "generator/room_form.h"
@@ -302,13 +303,11 @@ TEST_F(EditorTest, TheObjectTicksFollowTheirRules) {
 }
 
 TEST_F(EditorTest, BattleControlsAreHiddenWhileBattlesAreOff) {
-    const EditorContext context{[] {
-        static Adventure adv = rich_adventure();
-        adv.battles_enabled = 0;
-        return std::cref(adv);
-    }().get(), ui_};
-    generator::ObjectDialog dialog(context, &context.adventure.objects[kHat], window_.get());
+    Adventure adv = rich_adventure();
+    adv.battles_enabled = 0;
+    generator::ObjectDialog dialog(generator::EditorContext{adv, ui_}, &adv.objects[kHat], window_.get());
     dialog.show();
+    dialog.tabs()->setCurrentIndex(1);
     for (const char* name : {"Protection value", "with hit value:", "Method:"})
         EXPECT_FALSE(control<QWidget>(&dialog, name)->isVisibleTo(&dialog)) << name;
     EXPECT_FALSE(control<QWidget>(&dialog, "and is armour with protection value:")->isVisibleTo(&dialog));
@@ -339,7 +338,7 @@ TEST_F(EditorTest, MediaButtonsCycleAndShowOnlyWithTheirOptions) {
     adv.sound_enabled = 1;
     adv.graphics_enabled = 0;
     ui_.open_choices = {chosen(path("rain.wav")), std::nullopt};
-    generator::RoomDialog dialog(EditorContext{adv, ui_}, nullptr, window_.get());
+    generator::RoomDialog dialog(generator::EditorContext{adv, ui_}, nullptr, window_.get());
     dialog.show();
     QToolButton* sound = control<QToolButton>(&dialog, "Long room description sound");
     QToolButton* picture = control<QToolButton>(&dialog, "Long room description picture");
@@ -370,7 +369,7 @@ TEST_F(EditorTest, ThePreviewPlaysOnlyAFileThatIsThere) {
     Adventure adv;
     adv.sound_enabled = 1;
     ui_.open_choices = {chosen(path("missing.wav"))};
-    generator::MediaButtons buttons("Test", EditorContext{adv, ui_}.file_chooser());
+    generator::MediaButtons buttons(QStringLiteral("Test"), generator::EditorContext{adv, ui_}.file_chooser());
     EXPECT_FALSE(buttons.preview_sound()) << "no sound chosen";
     buttons.sound_button()->click();
     EXPECT_FALSE(buttons.preview_sound()) << "the file is not there";
