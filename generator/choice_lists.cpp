@@ -8,41 +8,40 @@ constexpr int kAllRoomsLine = 0;
 constexpr int kNoRoomsLine = 1;
 constexpr int kPersonLine = 2;
 
+// One line per record of a table, in table order.
+template <class Record, class Line>
+ChoiceLines lines_of(const std::vector<Record>& table, Line line) {
+    ChoiceLines lines;
+    lines.reserve(table.size());
+    for (const Record& record : table) lines.push_back(line(record));
+    return lines;
+}
+
 }  // namespace
 
 ChoiceLines room_lines(const Adventure& adv) {
-    ChoiceLines lines;
-    for (const Room& room : adv.rooms) lines.push_back(room.short_desc);
-    return lines;
+    return lines_of(adv.rooms, [](const Room& room) { return room.short_desc; });
 }
 
 ChoiceLines room_group_lines(const Adventure& adv) {
-    ChoiceLines lines;
-    for (const RoomGroup& group : adv.room_groups) lines.push_back(group.name);
-    return lines;
+    return lines_of(adv.room_groups, [](const RoomGroup& group) { return group.name; });
 }
 
 ChoiceLines character_lines(const Adventure& adv) {
-    ChoiceLines lines;
-    for (const Character& ch : adv.characters) lines.push_back(ch.name);
-    return lines;
+    return lines_of(adv.characters, [](const Character& ch) { return ch.name; });
 }
 
 ChoiceLines variable_lines(const Adventure& adv) {
-    ChoiceLines lines;
-    for (const Variable& v : adv.variables) lines.push_back(v.name);
-    return lines;
+    return lines_of(adv.variables, [](const Variable& v) { return v.name; });
 }
 
 ChoiceLines task_lines(const Adventure& adv) {
-    ChoiceLines lines;
-    for (const Task& task : adv.tasks) lines.push_back(task.commands[0]);
-    return lines;
+    return lines_of(adv.tasks, [](const Task& task) { return task.commands[0]; });
 }
 
 ChoiceLines task_choice_lines(const Adventure& adv, const std::string& none) {
     ChoiceLines lines{none};
-    for (const Task& task : adv.tasks) lines.push_back(task.commands[0]);
+    for (std::string& line : task_lines(adv)) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // mutable adventure it also clears them.
 #include "model/reference_check.h"
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -56,17 +57,31 @@ public:
     }
 
 private:
+    // The record that holds the references being walked. Its name (one
+    // text, or an object's prefix and name) is put together only when a
+    // reference is broken: a sound adventure costs no texts.
     struct Holder {
         ReferringRecord record;
         int number;
-        std::string name;
+        const std::string* name;
+        const std::string* name_after_prefix = nullptr;
+
+        std::string text() const { return name_after_prefix ? *name + " " + *name_after_prefix : *name; }
     };
 
+    static std::string text_of(const char* field) { return field; }
+    template <class Describe>
+    static std::string text_of(const Describe& describe) {
+        return describe();
+    }
+
     // True when `value` lies in lo..hi; otherwise the reference is listed.
-    bool fits(std::int64_t value, std::int64_t lo, std::int64_t hi, const Holder& holder, std::string field,
+    // `field` is a text or a function that makes it.
+    template <class Field>
+    bool fits(std::int64_t value, std::int64_t lo, std::int64_t hi, const Holder& holder, const Field& field,
               const char* names) {
         if (value >= lo && value <= hi) return true;
-        found_.push_back(DanglingReference{holder.record, holder.number, holder.name, std::move(field), value, names});
+        found_.push_back(DanglingReference{holder.record, holder.number, holder.text(), text_of(field), value, names});
         return false;
     }
 
@@ -96,21 +111,33 @@ private:
         }
     }
 
-    bool task_ref(std::int64_t value, const Holder& h, const std::string& field) {
+    template <class Field>
+    bool task_ref(std::int64_t value, const Holder& h, const Field& field) {
         return fits(value, 0, tasks_, h, field, "task");
     }
     // 0 the player, 1 the referenced character, c + 2 character c.
-    bool someone(std::int64_t value, const Holder& h, const std::string& field) {
+    template <class Field>
+    bool someone(std::int64_t value, const Holder& h, const Field& field) {
         return fits(value, 0, characters_ + 1, h, field, "character");
     }
+    // A field of the numbered part of a record: "restriction 2 task".
+    struct Part {
+        const char* kind;
+        size_t number;
+        auto operator()(const char* field) const {
+            return [part = *this, field] {
+                return std::string(part.kind) + " " + std::to_string(part.number) + " " + field;
+            };
+        }
+    };
 
     void header() {
-        const Holder adventure{ReferringRecord::kAdventure, 0, adv_.title};
+        const Holder adventure{ReferringRecord::kAdventure, 0, &adv_.title};
         // Shown as the room number; a new adventure without rooms stores -1 or 0.
         if (!fits(adv_.start_room + 1, rooms_ > 0 ? 1 : 0, rooms_ > 0 ? rooms_ : 1, adventure, "start room", "room"))
             zero(adv_.start_room);
         auto& p = adv_.player;
-        const Holder player{ReferringRecord::kPlayer, 0, p.name};
+        const Holder player{ReferringRecord::kPlayer, 0, &p.name};
         if (!task_ref(p.alt_task, player, "alternative description task")) zero(p.alt_task);
         const bool lying = p.posture == 2;
         if (!fits(p.on_object, 0, lying ? lie_on_ : sit_stand_, player, lying ? "object lain on" : "object stood or sat on",
@@ -120,20 +147,22 @@ private:
 
     template <class R>
     void room(R& r, int number) {
-        const Holder h{ReferringRecord::kRoom, number, r.short_desc};
+        const Holder h{ReferringRecord::kRoom, number, &r.short_desc};
         const int directions = adv_.eight_point == 1 ? kDirections : kCompassPoints;
         for (int d = 0; d < directions; ++d) {
             auto& e = r.exits[static_cast<size_t>(d)];
-            const std::string direction = kDirectionCaptions[d];
-            if (!fits(e.dest, 0, rooms_ + groups_, h, direction + " exit destination", "room or room group")) {
+            const char* direction = kDirectionCaptions[d];
+            const auto field = [direction](const char* what) {
+                return [direction, what] { return std::string(direction) + " exit " + what; };
+            };
+            if (!fits(e.dest, 0, rooms_ + groups_, h, field("destination"), "room or room group")) {
                 zero(e.dest, e.task, e.task_state);
                 continue;
             }
-            if (e.dest != 0 && !task_ref(e.task, h, direction + " exit task")) zero(e.task, e.task_state);
+            if (e.dest != 0 && !task_ref(e.task, h, field("task"))) zero(e.task, e.task_state);
         }
-        for (size_t k = 0; k < 2; ++k)
-            if (!task_ref(r.alt_task[k], h, "alternative description [" + std::to_string(k + 1) + "] task"))
-                zero(r.alt_task[k]);
+        if (!task_ref(r.alt_task[0], h, "alternative description [1] task")) zero(r.alt_task[0]);
+        if (!task_ref(r.alt_task[1], h, "alternative description [2] task")) zero(r.alt_task[1]);
         const bool wearing = r.cond_type == 2 || r.cond_type == 3;
         if (!fits(r.cond_object, 0, wearing ? wearables_ : dynamic_, h, "darkness condition object",
                   wearing ? "wearable object" : "dynamic object"))
@@ -142,7 +171,7 @@ private:
 
     template <class O>
     void object(O& o, int number) {
-        const Holder h{ReferringRecord::kObject, number, o.prefix + " " + o.name};
+        const Holder h{ReferringRecord::kObject, number, &o.prefix, &o.name};
         if (!task_ref(o.alt_task, h, "alternative description task")) zero(o.alt_task, o.alt_task_state);
         if (o.is_static == 1) return;
         // A dynamic object whose place is gone becomes hidden.
@@ -167,70 +196,68 @@ private:
 
     template <class T>
     void task(T& t, int number) {
-        const Holder h{ReferringRecord::kTask, number, t.commands[0]};
+        const Holder h{ReferringRecord::kTask, number, &t.commands[0]};
         if (!fits(t.show_room, 0, rooms_, h, "room shown", "room")) zero(t.show_room);
-        keep_if(t.restrictions, [&](auto& r, size_t i) {
-            return restriction(r, h, "restriction " + std::to_string(i + 1));
-        });
-        keep_if(t.actions, [&](auto& a, size_t i) { return action(a, h, "action " + std::to_string(i + 1)); });
+        keep_if(t.restrictions, [&](auto& r, size_t i) { return restriction(r, h, Part{"restriction", i + 1}); });
+        keep_if(t.actions, [&](auto& a, size_t i) { return action(a, h, Part{"action", i + 1}); });
     }
 
     template <class R>
-    bool restriction(const R& r, const Holder& h, const std::string& field) {
+    bool restriction(const R& r, const Holder& h, const Part& field) {
         switch (r.kind) {
         case 0: {
-            if (!fits(r.subject, 0, dynamic_ + 2, h, field + " object", "dynamic object")) return false;
+            if (!fits(r.subject, 0, dynamic_ + 2, h, field("object"), "dynamic object")) return false;
             switch (r.relation % 6) {
-            case 0: return fits(r.target, 0, rooms_, h, field + " room", "room");
-            case 4: return fits(r.target, 0, containers_, h, field + " container", "container");
-            case 5: return fits(r.target, 0, surfaces_, h, field + " surface", "surface");
-            default: return someone(r.target, h, field + " character");
+            case 0: return fits(r.target, 0, rooms_, h, field("room"), "room");
+            case 4: return fits(r.target, 0, containers_, h, field("container"), "container");
+            case 5: return fits(r.target, 0, surfaces_, h, field("surface"), "surface");
+            default: return someone(r.target, h, field("character"));
             }
         }
-        case 1: return fits(r.subject, 0, openable_, h, field + " object", "openable object");
-        case 2: return task_ref(r.subject, h, field + " task");
+        case 1: return fits(r.subject, 0, openable_, h, field("object"), "openable object");
+        case 2: return task_ref(r.subject, h, field("task"));
         case 3:
-            if (!someone(r.subject, h, field + " character")) return false;
-            if (r.relation <= 1) return someone(r.target, h, field + " second character");
+            if (!someone(r.subject, h, field("character"))) return false;
+            if (r.relation <= 1) return someone(r.target, h, field("second character"));
             if (r.relation == 4 || r.relation == 5)
-                return fits(r.target, 0, sit_stand_, h, field + " object", "object that can be stood or sat on");
-            if (r.relation == 6) return fits(r.target, 0, lie_on_, h, field + " object", "object that can be lain on");
+                return fits(r.target, 0, sit_stand_, h, field("object"), "object that can be stood or sat on");
+            if (r.relation == 6) return fits(r.target, 0, lie_on_, h, field("object"), "object that can be lain on");
             return true;
         case 4:
-            if (!fits(r.subject, 0, variables_, h, field + " variable", "variable")) return false;
-            return r.relation < 10 || fits(r.target, 0, variables_, h, field + " second variable", "variable");
+            if (!fits(r.subject, 0, variables_, h, field("variable"), "variable")) return false;
+            return r.relation < 10 || fits(r.target, 0, variables_, h, field("second variable"), "variable");
         default: return true;
         }
     }
 
     template <class Act>
-    bool action(const Act& a, const Holder& h, const std::string& field) {
+    bool action(const Act& a, const Holder& h, const Part& field) {
         switch (a.kind) {
         case 0:
-            if (!fits(a.subject, 0, dynamic_ + 2, h, field + " object", "dynamic object")) return false;
+            if (!fits(a.subject, 0, dynamic_ + 2, h, field("object"), "dynamic object")) return false;
             switch (a.relation) {
-            case 0: return fits(a.target, 0, rooms_, h, field + " room", "room");
-            case 1: return fits(a.target, 0, groups_ - 1, h, field + " room group", "room group");
-            case 2: return fits(a.target, 0, containers_ - 1, h, field + " container", "container");
-            case 3: return fits(a.target, 0, surfaces_ - 1, h, field + " surface", "surface");
-            default: return someone(a.target, h, field + " character");
+            case 0: return fits(a.target, 0, rooms_, h, field("room"), "room");
+            case 1: return fits(a.target, 0, groups_ - 1, h, field("room group"), "room group");
+            case 2: return fits(a.target, 0, containers_ - 1, h, field("container"), "container");
+            case 3: return fits(a.target, 0, surfaces_ - 1, h, field("surface"), "surface");
+            default: return someone(a.target, h, field("character"));
             }
         case 1:
-            if (!someone(a.subject, h, field + " character")) return false;
+            if (!someone(a.subject, h, field("character"))) return false;
             switch (a.relation) {
             // The player's room is stored as its number less 1.
-            case 0: return fits(a.target, 0, a.subject == 0 ? rooms_ - 1 : rooms_, h, field + " room", "room");
-            case 1: return fits(a.target, 0, groups_ - 1, h, field + " room group", "room group");
-            case 2: return fits(a.target, 0, characters_ - 1, h, field + " second character", "character");
+            case 0: return fits(a.target, 0, a.subject == 0 ? rooms_ - 1 : rooms_, h, field("room"), "room");
+            case 1: return fits(a.target, 0, groups_ - 1, h, field("room group"), "room group");
+            case 2: return fits(a.target, 0, characters_ - 1, h, field("second character"), "character");
             case 3:
-            case 4: return fits(a.target, 0, sit_stand_, h, field + " object", "object that can be stood or sat on");
-            default: return fits(a.target, 0, lie_on_, h, field + " object", "object that can be lain on");
+            case 4: return fits(a.target, 0, sit_stand_, h, field("object"), "object that can be stood or sat on");
+            default: return fits(a.target, 0, lie_on_, h, field("object"), "object that can be lain on");
             }
-        case 2: return fits(a.subject, 0, openable_ - 1, h, field + " object", "openable object");
-        case 3: return fits(a.subject, 0, variables_ - 1, h, field + " variable", "variable");
+        case 2: return fits(a.subject, 0, openable_ - 1, h, field("object"), "openable object");
+        case 3: return fits(a.subject, 0, variables_ - 1, h, field("variable"), "variable");
         case 6: {
             const bool attitude_or_speed = a.subject == 0 || a.subject == 7;
-            return fits(a.relation, 0, attitude_or_speed ? characters_ : characters_ + 1, h, field + " character",
+            return fits(a.relation, 0, attitude_or_speed ? characters_ : characters_ + 1, h, field("character"),
                         "character");
         }
         default: return true;
@@ -239,16 +266,16 @@ private:
 
     template <class E>
     void event(E& e, int number) {
-        const Holder h{ReferringRecord::kEvent, number, e.name};
+        const Holder h{ReferringRecord::kEvent, number, &e.name};
         if (!task_ref(e.start_task, h, "start task")) zero(e.start_task);
         // 0 none, 1 any task, t + 2 task t (0-based).
         if (!fits(e.pause_task, 0, tasks_ + 1, h, "pausing task", "task")) zero(e.pause_task, e.pause_task_state);
         if (!fits(e.resume_task, 0, tasks_ + 1, h, "resuming task", "task")) zero(e.resume_task, e.resume_task_state);
         for (size_t k = 0; k < 3; ++k) {
-            const std::string which = "object move " + std::to_string(k + 1);
-            if (!fits(e.move_object[k], 0, objects_, h, which + " object", "object"))
+            const Part move{"object move", k + 1};
+            if (!fits(e.move_object[k], 0, objects_, h, move("object"), "object"))
                 zero(e.move_object[k], e.move_dest[k]);
-            else if (!fits(e.move_dest[k], 0, rooms_ + 2, h, which + " destination", "room"))
+            else if (!fits(e.move_dest[k], 0, rooms_ + 2, h, move("destination"), "room"))
                 zero(e.move_dest[k]);
         }
         if (!task_ref(e.finish_task, h, "finishing task")) zero(e.finish_task);
@@ -256,26 +283,25 @@ private:
 
     template <class C>
     void character(C& c, int number) {
-        const Holder h{ReferringRecord::kCharacter, number, c.name};
+        const Holder h{ReferringRecord::kCharacter, number, &c.name};
         if (!fits(c.location, 0, rooms_, h, "location", "room")) zero(c.location);
         if (!task_ref(c.alt_task, h, "alternative description task")) zero(c.alt_task);
         for (size_t t = 0; t < c.topics.size(); ++t)
-            if (!task_ref(c.topics[t].task, h, "topic " + std::to_string(t + 1) + " task")) zero(c.topics[t].task);
+            if (!task_ref(c.topics[t].task, h, Part{"topic", t + 1}("task"))) zero(c.topics[t].task);
         for (size_t w = 0; w < c.walks.size(); ++w) {
             auto& walk = c.walks[w];
-            const std::string which = "walk " + std::to_string(w + 1);
-            if (!task_ref(walk.start_task, h, which + " start task")) zero(walk.start_task);
-            if (!task_ref(walk.meet_player_task, h, which + " task on meeting the player"))
-                zero(walk.meet_player_task);
-            if (!fits(walk.meet_object, 0, dynamic_, h, which + " object met", "dynamic object"))
-                zero(walk.meet_object);
-            if (!task_ref(walk.meet_object_task, h, which + " task on meeting the object"))
-                zero(walk.meet_object_task);
-            if (!task_ref(walk.end_task, h, which + " end task")) zero(walk.end_task);
+            const Part which{"walk", w + 1};
+            if (!task_ref(walk.start_task, h, which("start task"))) zero(walk.start_task);
+            if (!task_ref(walk.meet_player_task, h, which("task on meeting the player"))) zero(walk.meet_player_task);
+            if (!fits(walk.meet_object, 0, dynamic_, h, which("object met"), "dynamic object")) zero(walk.meet_object);
+            if (!task_ref(walk.meet_object_task, h, which("task on meeting the object"))) zero(walk.meet_object_task);
+            if (!task_ref(walk.end_task, h, which("end task"))) zero(walk.end_task);
             // 0 hidden, 1 follow the player, k + 1 room k.
             keep_if(walk.steps, [&](auto& step, size_t s) {
-                return fits(step.dest, 0, rooms_ + 1, h, which + " step " + std::to_string(s + 1) + " destination",
-                            "room");
+                const auto field = [&which, s] {
+                    return which("step")() + " " + std::to_string(s + 1) + " destination";
+                };
+                return fits(step.dest, 0, rooms_ + 1, h, field, "room");
             });
         }
         if (!task_ref(c.kill_task, h, "task run when killed")) zero(c.kill_task);

@@ -9,7 +9,7 @@
 
 namespace vortan::generator {
 
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline QString qt_text(const std::string& text) { return QString::fromStdString(text); }
 
 // The caption without its mnemonic "&": the accessible name of its control.
 inline QString spoken(const QString& caption) {
@@ -23,7 +23,7 @@ inline QComboBox* choice_box(const QString& accessible_name, const ChoiceLines& 
     box->setAccessibleName(accessible_name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
-    for (const std::string& line : lines) box->addItem(qs(line));
+    for (const std::string& line : lines) box->addItem(qt_text(line));
     return box;
 }
 
@@ -31,7 +31,7 @@ inline QComboBox* choice_box(const QString& accessible_name, const ChoiceLines& 
 inline void refill(QComboBox* box, const ChoiceLines& lines, int chosen) {
     const QSignalBlocker quiet(box);
     box->clear();
-    for (const std::string& line : lines) box->addItem(qs(line));
+    for (const std::string& line : lines) box->addItem(qt_text(line));
     if (box->count() > 0) box->setCurrentIndex(chosen >= 0 && chosen < box->count() ? chosen : 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "generator/window/combo_lists.h"
+#include "generator/window/editor_frame.h"
 #include "generator/window/media_buttons.h"
 #include "generator/window/paragraph_edit.h"
 #include "generator/window/room_flag_list_widget.h"
@@ -70,25 +70,11 @@ QSpinBox* number_box(const QString& accessible_name) {
 ObjectDialog::ObjectDialog(const EditorContext& context, const Object* existing, QWidget* parent)
     : QDialog(parent), context_(context), object_(existing ? *existing : Object{}) {
     setObjectName(QStringLiteral("ObjectDialog"));
-    setWindowTitle(existing ? QStringLiteral("Edit object") : QStringLiteral("Add an object"));
-    setModal(true);
-
     tabs_ = new QTabWidget;
     tabs_->addTab(build_definition_tab(), QStringLiteral("Definition"));
     tabs_->addTab(build_attributes_tab(), QStringLiteral("Attributes"));
-
-    auto* buttons = new QDialogButtonBox;
-    confirm_ = buttons->addButton(existing ? QStringLiteral("Update object") : QStringLiteral("Add object"),
-                                  QDialogButtonBox::AcceptRole);
-    confirm_->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &ObjectDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ObjectDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addWidget(buttons);
+    confirm_ = lay_out_editor(this, existing ? QStringLiteral("Edit object") : QStringLiteral("Add an object"), tabs_,
+                              existing ? QStringLiteral("Update object") : QStringLiteral("Add object"));
 
     const Adventure& adv = context_.adventure;
     for (MediaButtons* media : media_) media->show_buttons(adv.sound_enabled != 0, adv.graphics_enabled != 0);
@@ -258,9 +244,9 @@ void ObjectDialog::fill(const ObjectForm& f) {
     const Adventure& adv = context_.adventure;
     filling_ = true;
     const bool dynamic = !f.is_static;
-    prefix_->setText(qs(f.prefix));
-    name_->setText(qs(f.name));
-    alias_->setText(qs(f.alias));
+    prefix_->setText(qt_text(f.prefix));
+    name_->setText(qt_text(f.name));
+    alias_->setText(qt_text(f.alias));
     static_->setChecked(f.is_static);
     dynamic_->setChecked(dynamic);
     if (description_->text() != f.description) description_->set_text(f.description);
@@ -269,7 +255,7 @@ void ObjectDialog::fill(const ObjectForm& f) {
     if (alt_desc_->text() != f.alt_desc) alt_desc_->set_text(f.alt_desc);
     refill(position_, object_position_lines(adv, f.wearable), f.position);
     const ParentKind kind = parent_kind(adv, f.position);
-    const QString caption = qs(parent_caption(kind));
+    const QString caption = qt_text(parent_caption(kind));
     parent_caption_->setText(caption);
     parent_->setAccessibleName(spoken(caption));
     refill(parent_, object_parent_lines(adv, kind), f.parent);

@@ -18,6 +18,13 @@ std::string ParagraphEdit::text() const { return toPlainText().toStdString(); }
 
 void ParagraphEdit::set_text(const std::string& text) { setPlainText(QString::fromStdString(one_paragraph(text))); }
 
+QSize ParagraphEdit::sizeHint() const {
+    const QSize usual = QPlainTextEdit::sizeHint();
+    const int margins = contentsMargins().top() + contentsMargins().bottom() + 2 * frameWidth() +
+                        static_cast<int>(2 * document()->documentMargin());
+    return {usual.width(), fontMetrics().lineSpacing() * 4 + margins};
+}
+
 void ParagraphEdit::keyPressEvent(QKeyEvent* event) {
     // A typed line break is removed at once: Enter adds nothing. (The
     // dialog's default button is not pressed from here either.)

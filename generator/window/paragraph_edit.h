@@ -15,6 +15,8 @@ public:
 
     std::string text() const;
     void set_text(const std::string& text);
+    // A few lines high, so that an editor with several texts fits a screen.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,6 @@
 #include "generator/window/room_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "generator/editor_texts.h"
 #include "generator/window/combo_lists.h"
+#include "generator/window/editor_frame.h"
 #include "generator/window/media_buttons.h"
 #include "generator/window/paragraph_edit.h"
 
@@ -20,25 +20,11 @@ namespace vortan::generator {
 RoomDialog::RoomDialog(const EditorContext& context, const Room* existing, QWidget* parent)
     : QDialog(parent), context_(context), room_(existing ? *existing : Room{}) {
     setObjectName(QStringLiteral("RoomDialog"));
-    setWindowTitle(existing ? QStringLiteral("Edit a room") : QStringLiteral("Add a room"));
-    setModal(true);
-
     tabs_ = new QTabWidget;
     tabs_->addTab(build_description_tab(), QStringLiteral("Description"));
     tabs_->addTab(build_directions_tab(), QStringLiteral("Directions"));
-
-    auto* buttons = new QDialogButtonBox;
-    confirm_ = buttons->addButton(existing ? QStringLiteral("Update room") : QStringLiteral("Add room"),
-                                  QDialogButtonBox::AcceptRole);
-    confirm_->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &RoomDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &RoomDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addWidget(buttons);
+    confirm_ = lay_out_editor(this, existing ? QStringLiteral("Edit a room") : QStringLiteral("Add a room"), tabs_,
+                              existing ? QStringLiteral("Update room") : QStringLiteral("Add room"));
 
     const Adventure& adv = context_.adventure;
     for (MediaButtons* media : media_) media->show_buttons(adv.sound_enabled != 0, adv.graphics_enabled != 0);
@@ -61,14 +47,14 @@ QWidget* RoomDialog::build_description_tab() {
     top->addWidget(short_desc_, 1);
     top->addWidget(map_hidden_);
     layout->addLayout(top);
-    // The first letter goes to upper case as it is typed, the caret staying
-    // where it was.
+    // The first letter goes to upper case as it is typed; a caret at the
+    // start moves past it.
     connect(short_desc_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString capital = qs(with_capital_first(text.toStdString()));
+        const QString capital = qt_text(with_capital_first(text.toStdString()));
         if (capital == text) return;
         const int caret = short_desc_->cursorPosition();
         short_desc_->setText(capital);
-        short_desc_->setCursorPosition(caret);
+        short_desc_->setCursorPosition(std::max(caret, 1));
     });
 
     // A text with its caption (or a header row) and its media pair.
@@ -133,7 +119,7 @@ QWidget* RoomDialog::build_directions_tab() {
     const ChoiceLines destinations = exit_destination_lines(adv);
     const ChoiceLines tasks = exit_task_lines(adv);
     for (int d = 0; d < kDirections; ++d) {
-        const QString caption = qs(exit_line_caption(d));
+        const QString caption = qt_text(exit_line_caption(d));
         ExitLine& line = exits_[static_cast<size_t>(d)];
         line.destination = choice_box(caption, destinations);
         line.task = choice_box(caption + QStringLiteral(" only if"), tasks);
@@ -170,7 +156,7 @@ void RoomDialog::update_exit_line(int direction) {
 }
 
 void RoomDialog::fill(const RoomForm& form) {
-    short_desc_->setText(qs(form.short_desc));
+    short_desc_->setText(qt_text(form.short_desc));
     map_hidden_->setChecked(form.map_hidden);
     long_desc_->set_text(form.long_desc);
     extra_desc_->set_text(form.extra_desc);
