@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
@@ -15,5 +16,9 @@ namespace vortan::generator {
 // "Cancel" its reject(). Returns the confirm button.
 QPushButton* lay_out_editor(QDialog* dialog, const QString& caption, QTabWidget* tabs,
                             const QString& confirm_caption);
+
+// "OK" (the default button) and "Cancel" for a small dialog without tabs,
+// running its accept() and reject(); the caller places them.
+QDialogButtonBox* ok_cancel_buttons(QDialog* dialog);
 
 }  // namespace vortan::generator
