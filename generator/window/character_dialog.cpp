@@ -89,6 +89,9 @@ CharacterDialog::CharacterDialog(const EditorContext& context, const Character* 
     for (MediaButtons* media : media_) media->show_buttons(adv.sound_enabled != 0, adv.graphics_enabled != 0);
     // Without battles the tab cannot be chosen; its values stay as stored.
     tabs_->setTabVisible(kBattlesTab, battles_tab_shown(adv));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == kBattlesTab && !tabs_->isTabVisible(kBattlesTab)) tabs_->setCurrentIndex(kConversationTab);
+    });
 
     fill(adding ? new_character_form() : character_form_of(adv, *existing));
     tabs_->setCurrentIndex(kDetailsTab);
