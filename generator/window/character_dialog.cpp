@@ -29,13 +29,6 @@ namespace vortan::generator {
 
 namespace {
 
-QPushButton* named_button(const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setAccessibleName(spoken(caption));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A group of option buttons named `caption`; button k has id k.
 QGroupBox* option_group(const QString& caption, const ChoiceLines& lines, QButtonGroup*& group, QWidget* owner) {
     auto* box = new QGroupBox(caption);
@@ -154,9 +147,9 @@ QWidget* CharacterDialog::build_movement_tab() {
 
     walk_list_ = new QListWidget;
     walk_list_->setAccessibleName(QStringLiteral("Walks"));
-    add_walk_ = named_button(QStringLiteral("&Add walk"));
-    edit_walk_ = named_button(QStringLiteral("&Edit walk"));
-    delete_walk_ = named_button(QStringLiteral("&Delete walk"));
+    add_walk_ = list_button(QStringLiteral("&Add walk"));
+    edit_walk_ = list_button(QStringLiteral("&Edit walk"));
+    delete_walk_ = list_button(QStringLiteral("&Delete walk"));
     auto* walks = new QHBoxLayout;
     walks->addWidget(walk_list_, 1);
     auto* walk_buttons = new QVBoxLayout;
@@ -174,8 +167,7 @@ QWidget* CharacterDialog::build_movement_tab() {
     layout->addWidget(caption_for(QStringLiteral("What to show when character is in the room:"), here_text_));
     layout->addWidget(here_text_);
 
-    show_moves_ = new QCheckBox(QStringLiteral("Show characters entering/exiting room"));
-    show_moves_->setAccessibleName(QStringLiteral("Show characters entering/exiting room"));
+    show_moves_ = check_box(QStringLiteral("Show characters entering/exiting room"));
     layout->addWidget(show_moves_);
     connect(show_moves_, &QCheckBox::toggled, this, &CharacterDialog::update_moves);
 
@@ -215,9 +207,9 @@ QWidget* CharacterDialog::build_conversation_tab() {
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 2);
     layout->addLayout(lists, 1);
-    new_subject_ = named_button(QStringLiteral("New subject"));
-    edit_subject_ = named_button(QStringLiteral("Edit subject"));
-    delete_subject_ = named_button(QStringLiteral("Delete subject"));
+    new_subject_ = list_button(QStringLiteral("New subject"));
+    edit_subject_ = list_button(QStringLiteral("Edit subject"));
+    delete_subject_ = list_button(QStringLiteral("Delete subject"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {new_subject_, edit_subject_, delete_subject_}) buttons->addWidget(b);
     buttons->addStretch(1);

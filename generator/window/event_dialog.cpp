@@ -36,12 +36,6 @@ QRadioButton* option(const QString& caption, QButtonGroup* group, int id) {
     return button;
 }
 
-QCheckBox* check_box(const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setAccessibleName(spoken(caption));
-    return box;
-}
-
 QHBoxLayout* row_of(std::initializer_list<QWidget*> widgets) {
     auto* row = new QHBoxLayout;
     for (QWidget* w : widgets) row->addWidget(w);

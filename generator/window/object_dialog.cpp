@@ -52,12 +52,6 @@ protected:
     }
 };
 
-QCheckBox* check_box(const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setAccessibleName(spoken(caption));
-    return box;
-}
-
 QSpinBox* number_box(const QString& accessible_name) {
     auto* box = new QSpinBox;
     box->setAccessibleName(accessible_name);

@@ -17,17 +17,6 @@
 
 namespace vortan::generator {
 
-namespace {
-
-QPushButton* named_button(const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setAccessibleName(spoken(caption));
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
-
 StepDialog::StepDialog(const EditorContext& context, const WalkStep* existing, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StepDialog"));
     setWindowTitle(QStringLiteral("Character movement"));
@@ -72,11 +61,10 @@ WalkDialog::WalkDialog(const EditorContext& context, const Walk* existing, QWidg
     steps_->setRootIsDecorated(false);
     steps_->header()->setStretchLastSection(false);
     steps_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    add_ = named_button(QStringLiteral("&Add"));
-    edit_ = named_button(QStringLiteral("&Edit"));
-    delete_ = named_button(QStringLiteral("&Delete"));
-    loop_ = new QCheckBox(QStringLiteral("Loop walk when finished"));
-    loop_->setAccessibleName(QStringLiteral("Loop walk when finished"));
+    add_ = list_button(QStringLiteral("&Add"));
+    edit_ = list_button(QStringLiteral("&Edit"));
+    delete_ = list_button(QStringLiteral("&Delete"));
+    loop_ = check_box(QStringLiteral("Loop walk when finished"));
     meet_player_task_ = choice_box(QStringLiteral("If character comes across player, then run task:"),
                                    walk_meet_task_lines(adv));
     meet_object_ = choice_box(QStringLiteral("If character comes across object:"), walk_meet_object_lines(adv));
