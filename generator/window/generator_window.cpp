@@ -15,7 +15,11 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "generator/window/adventure_text_dialogs.h"
+#include "generator/window/advanced_dialog.h"
 #include "generator/window/list_window.h"
+#include "generator/window/options_dialog.h"
+#include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
@@ -152,14 +156,11 @@ void GeneratorWindow::build_menus() {
     }
 
     QMenu* adventure = menuBar()->addMenu(QStringLiteral("&Adventure"));
-    for (const char* item : {"&Introduction...", "&Options...", "&Winning...", "&Player...", "&Advanced..."}) {
-        const QString caption = QString::fromLatin1(item);
-        connect(adventure->addAction(caption), &QAction::triggered, this, [this, caption] {
-            QString name = caption;
-            name.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-            not_there_yet("The " + name.toStdString() + " dialog");
-        });
-    }
+    command(adventure, QStringLiteral("&Introduction..."), &GeneratorWindow::introduction_dialog);
+    command(adventure, QStringLiteral("&Options..."), &GeneratorWindow::options_dialog);
+    command(adventure, QStringLiteral("&Winning..."), &GeneratorWindow::winning_dialog);
+    command(adventure, QStringLiteral("&Player..."), &GeneratorWindow::player_dialog);
+    command(adventure, QStringLiteral("&Advanced..."), &GeneratorWindow::advanced_dialog);
     adventure->addSeparator();
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
     QAction* deps_action = adventure->addAction(QStringLiteral("Show &Dependencies"));
@@ -388,6 +389,36 @@ void GeneratorWindow::settings_dialog() {
     settings_.dictionary = dialog.dictionary().toStdString();
     settings_.backups = dialog.backups();
     session_.settings().backups = settings_.backups;
+}
+
+void GeneratorWindow::introduction_dialog() {
+    IntroductionDialog dialog(this, session_.document());
+    dialog.exec();
+    refresh();
+}
+
+void GeneratorWindow::options_dialog() {
+    OptionsDialog dialog(this, session_.document(), *ui_);
+    dialog.exec();
+    refresh();
+}
+
+void GeneratorWindow::winning_dialog() {
+    WinningDialog dialog(this, session_.document());
+    dialog.exec();
+    refresh();
+}
+
+void GeneratorWindow::player_dialog() {
+    PlayerDialog dialog(this, session_.document());
+    dialog.exec();
+    refresh();
+}
+
+void GeneratorWindow::advanced_dialog() {
+    AdvancedDialog dialog(this, session_.document(), *ui_);
+    dialog.exec();
+    refresh();
 }
 
 void GeneratorWindow::online_tutorial() {

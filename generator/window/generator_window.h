@@ -59,6 +59,12 @@ public:
     void export_language_resource();
     void show_map();
     void settings_dialog();
+    // The adventure-wide dialogs of the "&Adventure" menu.
+    void introduction_dialog();
+    void options_dialog();
+    void winning_dialog();
+    void player_dialog();
+    void advanced_dialog();
     void online_tutorial();
     void tutorial_location();
     void about();
