@@ -1,6 +1,7 @@
 #include "generator/window/options_dialog.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
 #include "generator/window/player_dialog.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 
 #include "dialog_driver.h"
 #include "generator_window_fixture.h"
-#include "played_file.h"
+#include "save_and_play.h"
 
 namespace vortan::test {
 namespace {
@@ -295,6 +295,7 @@ TEST_F(PlayerDialogTest, TheCarryingLimitsHoldInPlay) {
     EXPECT_EQ(adv.player.max_size, 12);
 
     auto game = save_and_load(*window_, ui_, path("limits.taf"));
+    EXPECT_EQ(game->play("look"), "A bare hall.  Also here is a lamp and a key.\n");
     EXPECT_EQ(game->play("take lamp"), "You pick up the lamp.\n");
     EXPECT_EQ(game->play("take key"), "Your hands are full.\n");
     EXPECT_EQ(game->play("drop lamp"), "You drop the lamp.\n");

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
 #include "dialog_driver.h"
 #include "generator/adventure_forms.h"
 #include "generator_window_fixture.h"
-#include "played_file.h"
+#include "save_and_play.h"
 
 namespace vortan::test {
 namespace {
@@ -195,10 +196,9 @@ TEST_F(AdventureDialogsTest, IntroductionStartRoomAndPerspectivePlayInTheRunner)
     action("&Options...")->trigger();
 
     auto game = save_and_load(*window_, ui_, path("morning.taf"));
-    EXPECT_NE(game->start.find("You wake up.\n\nIt is morning."), std::string::npos) << game->start;
-    EXPECT_NE(game->start.find("Garden\nRoses everywhere."), std::string::npos) << game->start;
+    EXPECT_EQ(game->start(), "{cls}Loading...done.\n{cls}Morning\nYou wake up.\n\nIt is morning.\nRoses everywhere.\n");
     EXPECT_EQ(game->play("inventory"), "I am carrying nothing.\n");
-    EXPECT_EQ(game->play("look"), "Garden\nRoses everywhere.\n");
+    EXPECT_EQ(game->play("look"), "Roses everywhere.\n");
 }
 
 TEST_F(AdventureDialogsTest, IntroductionCancelStoresNothing) {
@@ -259,11 +259,14 @@ TEST_F(AdventureDialogsTest, TheMenuOpensTheRealDialogsWithoutAPlaceholderNote) 
                 const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                                    qobject_cast<QAbstractButton*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
                                    qobject_cast<QListWidget*>(w);
-                if (input && !qobject_cast<QLineEdit*>(w->parentWidget()) && !qobject_cast<QComboBox*>(w->parentWidget()))
-                    EXPECT_FALSE(w->accessibleName().isEmpty())
-                        << entry.caption << ": " << w->metaObject()->className() << " "
-                        << (qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text().toStdString()
-                                                              : std::string());
+                // (the parts that a combo box or a tab strip are made of aside)
+                const bool part = qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                  qobject_cast<QTabBar*>(w->parentWidget());
+                if (!input || part) continue;
+                auto* button = qobject_cast<QAbstractButton*>(w);
+                EXPECT_FALSE(w->accessibleName().isEmpty())
+                    << entry.caption << ": " << w->metaObject()->className() << " "
+                    << (button ? button->text().toStdString() : std::string());
             }
             dialog->reject();
         });
