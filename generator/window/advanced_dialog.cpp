@@ -131,9 +131,14 @@ AdvancedDialog::AdvancedDialog(QWidget* parent, Document& doc, FileCommandUi& ui
     setWindowTitle(QStringLiteral("Advanced"));
     setObjectName(QStringLiteral("AdvancedDialog"));
     without_close_box(this);
-    tabs_->addTab(room_groups_page(), QStringLiteral("Room Groups"));
+    tabs_->addTab(list_page(QStringLiteral("Room Groups"), groups_, group_buttons_, QStringLiteral("Group"),
+                            &AdvancedDialog::add_group, &AdvancedDialog::edit_group, &AdvancedDialog::delete_group),
+                  QStringLiteral("Room Groups"));
     tabs_->addTab(synonyms_page(), QStringLiteral("Synonyms"));
-    tabs_->addTab(variables_page(), QStringLiteral("Variables"));
+    tabs_->addTab(list_page(QStringLiteral("Variables"), variables_, variable_buttons_, QStringLiteral("Variable"),
+                            &AdvancedDialog::add_variable, &AdvancedDialog::edit_variable,
+                            &AdvancedDialog::delete_variable),
+                  QStringLiteral("Variables"));
     tabs_->setCurrentIndex(0);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
@@ -179,22 +184,22 @@ void AdvancedDialog::add_context_menu(QListWidget* list, const QString& what, vo
     });
 }
 
-QWidget* AdvancedDialog::room_groups_page() {
-    auto* page = named(new QWidget, QStringLiteral("Room Groups"));
-    groups_ = named(new QListWidget, QStringLiteral("Room Groups"));
-    group_buttons_ = make_buttons(page, &AdvancedDialog::add_group, &AdvancedDialog::edit_group,
-                                  &AdvancedDialog::delete_group);
-    add_context_menu(groups_, QStringLiteral("Group"), &AdvancedDialog::add_group, &AdvancedDialog::edit_group,
-                     &AdvancedDialog::delete_group);
-    connect(groups_, &QListWidget::itemDoubleClicked, this, [this] { edit_group(); });
-    connect(groups_, &QListWidget::itemSelectionChanged, this, &AdvancedDialog::update_buttons);
+QWidget* AdvancedDialog::list_page(const QString& caption, QListWidget*& list, TabButtons& buttons,
+                                   const QString& what, void (AdvancedDialog::*add)(),
+                                   void (AdvancedDialog::*edit)(), void (AdvancedDialog::*remove)()) {
+    auto* page = named(new QWidget, caption);
+    list = named(new QListWidget, caption);
+    buttons = make_buttons(page, add, edit, remove);
+    add_context_menu(list, what, add, edit, remove);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, edit] { (this->*edit)(); });
+    connect(list, &QListWidget::itemSelectionChanged, this, &AdvancedDialog::update_buttons);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {group_buttons_.add, group_buttons_.edit, group_buttons_.remove}) buttons->addWidget(b);
-    buttons->addStretch(1);
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : {buttons.add, buttons.edit, buttons.remove}) column->addWidget(b);
+    column->addStretch(1);
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(groups_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(list, 1);
+    layout->addLayout(column);
     return page;
 }
 
@@ -231,26 +236,6 @@ QWidget* AdvancedDialog::synonyms_page() {
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(lists, 1);
-    layout->addLayout(buttons);
-    return page;
-}
-
-QWidget* AdvancedDialog::variables_page() {
-    auto* page = named(new QWidget, QStringLiteral("Variables"));
-    variables_ = named(new QListWidget, QStringLiteral("Variables"));
-    variable_buttons_ = make_buttons(page, &AdvancedDialog::add_variable, &AdvancedDialog::edit_variable,
-                                     &AdvancedDialog::delete_variable);
-    add_context_menu(variables_, QStringLiteral("Variable"), &AdvancedDialog::add_variable,
-                     &AdvancedDialog::edit_variable, &AdvancedDialog::delete_variable);
-    connect(variables_, &QListWidget::itemDoubleClicked, this, [this] { edit_variable(); });
-    connect(variables_, &QListWidget::itemSelectionChanged, this, &AdvancedDialog::update_buttons);
-
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {variable_buttons_.add, variable_buttons_.edit, variable_buttons_.remove})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(variables_, 1);
     layout->addLayout(buttons);
     return page;
 }

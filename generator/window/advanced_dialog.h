@@ -29,9 +29,11 @@ private:
         QPushButton* edit = nullptr;
         QPushButton* remove = nullptr;
     };
-    QWidget* room_groups_page();
+    // A tab of one list (room groups, variables) with its buttons and context menu.
+    QWidget* list_page(const QString& caption, QListWidget*& list, TabButtons& buttons, const QString& what,
+                       void (AdvancedDialog::*add)(), void (AdvancedDialog::*edit)(),
+                       void (AdvancedDialog::*remove)());
     QWidget* synonyms_page();
-    QWidget* variables_page();
     TabButtons make_buttons(QWidget* page, void (AdvancedDialog::*add)(), void (AdvancedDialog::*edit)(),
                             void (AdvancedDialog::*remove)());
     // A context menu "&Add <what>", "&Edit <what>", "&Delete <what>" on `list`.

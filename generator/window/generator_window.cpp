@@ -392,32 +392,27 @@ void GeneratorWindow::settings_dialog() {
 }
 
 void GeneratorWindow::introduction_dialog() {
-    IntroductionDialog dialog(this, session_.document());
-    dialog.exec();
+    IntroductionDialog(this, session_.document()).exec();
     refresh();
 }
 
 void GeneratorWindow::options_dialog() {
-    OptionsDialog dialog(this, session_.document(), *ui_);
-    dialog.exec();
+    OptionsDialog(this, session_.document(), *ui_).exec();
     refresh();
 }
 
 void GeneratorWindow::winning_dialog() {
-    WinningDialog dialog(this, session_.document());
-    dialog.exec();
+    WinningDialog(this, session_.document()).exec();
     refresh();
 }
 
 void GeneratorWindow::player_dialog() {
-    PlayerDialog dialog(this, session_.document());
-    dialog.exec();
+    PlayerDialog(this, session_.document()).exec();
     refresh();
 }
 
 void GeneratorWindow::advanced_dialog() {
-    AdvancedDialog dialog(this, session_.document(), *ui_);
-    dialog.exec();
+    AdvancedDialog(this, session_.document(), *ui_).exec();
     refresh();
 }
 

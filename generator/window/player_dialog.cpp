@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -49,7 +50,11 @@ PlayerDialog::PlayerDialog(QWidget* parent, Document& doc)
     const PlayerForm form = player_form(doc_.adventure);
     tabs_->addTab(general_page(form), QStringLiteral("General"));
     tabs_->addTab(battles_page(form), QStringLiteral("Battles"));
-    tabs_->setTabEnabled(1, doc_.adventure.battles_enabled != 0);
+    // The battle values only while the adventure has battles.
+    const bool battles = doc_.adventure.battles_enabled != 0;
+    tabs_->setTabEnabled(1, battles);
+    tabs_->setTabVisible(1, battles);
+    tabs_->tabBar()->setEnabled(battles);
     tabs_->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);

@@ -234,6 +234,7 @@ TEST_F(PlayerDialogTest, StoresEveryChoice) {
 
         QTabWidget* tabs = dialog->findChild<QTabWidget*>();
         ASSERT_TRUE(tabs->isTabEnabled(1));
+        EXPECT_TRUE(tabs->isTabVisible(1));
         tabs->setCurrentIndex(1);
         type_into(control<QLineEdit>(dialog, "Stamina:"), "30");
         type_into(control<QLineEdit>(dialog, "Attack strength:"), "6x");
@@ -264,6 +265,7 @@ TEST_F(PlayerDialogTest, BattleValuesStayWithoutTheBattleSystem) {
     answer_dialog("Amend Player", [&](QDialog* dialog) {
         QTabWidget* tabs = dialog->findChild<QTabWidget*>();
         EXPECT_FALSE(tabs->isTabEnabled(1));
+        EXPECT_FALSE(tabs->isTabVisible(1));
         control<QLineEdit>(dialog, "Stamina:")->setText("50");
         press(control<QPushButton>(dialog, "OK"));
     });
