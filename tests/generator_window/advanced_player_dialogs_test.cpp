@@ -235,7 +235,7 @@ TEST_F(PlayerDialogTest, StoresEveryChoice) {
         QTabWidget* tabs = dialog->findChild<QTabWidget*>();
         ASSERT_TRUE(tabs->isTabEnabled(1));
         EXPECT_TRUE(tabs->isTabVisible(1));
-        tabs->setCurrentIndex(1);
+        click_tab(tabs, "Battles");
         type_into(control<QLineEdit>(dialog, "Stamina:"), "30");
         type_into(control<QLineEdit>(dialog, "Attack strength:"), "6x");
         type_into(control<QLineEdit>(dialog, "Defense value:"), "4");

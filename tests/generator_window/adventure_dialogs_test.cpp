@@ -67,7 +67,7 @@ TEST_F(AdventureDialogsTest, OptionsStoreWhatTheAuthorChose) {
             set_ticked(control<QCheckBox>(dialog, caption), true);
         press(control<QPushButton>(dialog, "OK"));
     });
-    action("&Options...")->trigger();
+    click_menu(window_.get(), "&Adventure", "&Options...");
     ASSERT_TRUE(answered);
 
     const Adventure& adv = window_->session().adventure();

@@ -13,10 +13,15 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 
@@ -108,6 +113,49 @@ inline QWidget* page(QTabWidget* tabs, const QString& caption) {
         if (tabs->tabText(i) == caption) return tabs->widget(i);
     ADD_FAILURE() << "no tab " << caption.toStdString();
     return nullptr;
+}
+
+// Chooses "menu" → "item" of a main window with clicks on its menu bar and
+// on the menu that opens.
+inline void click_menu(QMainWindow* window, const QString& menu, const QString& item) {
+    QMenuBar* bar = window->menuBar();
+    QAction* title = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == menu) title = a;
+    ASSERT_TRUE(title && title->menu()) << "no menu " << menu.toStdString();
+    QMenu* popup = title->menu();
+    QAction* entry = nullptr;
+    for (QAction* a : popup->actions())
+        if (a->text() == item) entry = a;
+    ASSERT_NE(entry, nullptr) << "no item " << item.toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << menu.toStdString() << " did not open";
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(entry).center());
+}
+
+// Clicks the main window's toolbar button `caption`.
+inline void click_tool(QMainWindow* window, const QString& caption) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (a->text() == caption) {
+                QWidget* button = bar->widgetForAction(a);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+    ADD_FAILURE() << "no toolbar button " << caption.toStdString();
+}
+
+// Shows the tab `caption` with a click on the tab strip.
+inline void click_tab(QTabWidget* tabs, const QString& caption) {
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(i).center());
+            EXPECT_EQ(tabs->currentIndex(), i) << caption.toStdString();
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 
 // Runs `answer` inside the loop of the next modal dialog captioned `caption`
