@@ -126,7 +126,7 @@ OptionsOutcome confirm_options(Document& doc, OptionsForm& form, const YesNoQues
 
 // ---- Introduction and winning ---------------------------------------------------------
 
-std::vector<std::string> room_lines(const Adventure& adv) {
+std::vector<std::string> start_room_lines(const Adventure& adv) {
     std::vector<std::string> lines;
     lines.reserve(adv.rooms.size());
     for (const Room& room : adv.rooms) lines.push_back(room.short_desc);

@@ -111,12 +111,12 @@ enum class OptionsOutcome {
 OptionsOutcome confirm_options(Document& doc, OptionsForm& form, const YesNoQuestion& ask);
 
 // ---- Introduction and winning ---------------------------------------------------
-// The rooms' short descriptions in table order: the start-room list.
-std::vector<std::string> room_lines(const Adventure& adv);
+// The start-room list: the rooms' short descriptions in table order.
+std::vector<std::string> start_room_lines(const Adventure& adv);
 
 struct IntroductionForm {
     std::string text;        // LF line ends, as the text box holds it
-    int start_room_line = -1;  // position in room_lines(); -1 when there are no rooms
+    int start_room_line = -1;  // position in start_room_lines(); -1 when there are no rooms
     bool show_first_room = false;
     std::string sound, picture;
 };

@@ -26,7 +26,7 @@ IntroductionDialog::IntroductionDialog(QWidget* parent, Document& doc)
     without_close_box(this);
     const IntroductionForm form = introduction_form(doc_.adventure);
     text_->setPlainText(to_qt(form.text));
-    fill(start_room_, room_lines(doc_.adventure));
+    fill(start_room_, start_room_lines(doc_.adventure));
     start_room_->setCurrentIndex(form.start_room_line);
     show_first_room_->setChecked(form.show_first_room);
     media_ = TextMedia{form.sound, form.picture};

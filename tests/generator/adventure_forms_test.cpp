@@ -224,7 +224,7 @@ TEST(IntroductionForm, StartRoomIsTheChosenLine) {
     adv.start_room = 3;
     IntroductionForm form = introduction_form(adv);
     EXPECT_EQ(form.start_room_line, 3);
-    EXPECT_EQ(room_lines(adv), (std::vector<std::string>{"Hall", "Kitchen", "Cellar", "Garden", "Attic"}));
+    EXPECT_EQ(start_room_lines(adv), (std::vector<std::string>{"Hall", "Kitchen", "Cellar", "Garden", "Attic"}));
 
     struct Row {
         int line;
@@ -249,7 +249,7 @@ TEST(IntroductionForm, WithNoRoomsStoresMinusOne) {
     Document doc;
     IntroductionForm form = introduction_form(doc.adventure);
     EXPECT_EQ(form.start_room_line, -1);
-    EXPECT_TRUE(room_lines(doc.adventure).empty());
+    EXPECT_TRUE(start_room_lines(doc.adventure).empty());
     form.text = "Welcome.";
     store_introduction(doc, form);
     EXPECT_EQ(doc.adventure.start_room, -1);
