@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generator/adventure_forms.h"
+#include "generator/editor_texts.h"
 
 namespace vortan {
 
@@ -31,7 +32,7 @@ bool variable_entry_complete(std::string_view name, std::string_view value_text)
 
 VariableEntry confirm_variable_entry(std::string_view name, std::string_view value_text) {
     VariableEntry entry;
-    const std::string stored_name = one_line(name);
+    const std::string stored_name = one_paragraph(std::string(name));
     if (is_reserved_variable_name(stored_name)) {
         entry.refusal = reserved_name_warning();
         return entry;
@@ -58,7 +59,7 @@ std::vector<bool> room_group_selection(const Adventure& adv, const RoomGroup* gr
 
 RoomGroup room_group_from(const Adventure& adv, std::string name, const std::vector<bool>& selected) {
     RoomGroup group;
-    group.name = one_line(name);
+    group.name = one_paragraph(std::string(name));
     group.rooms.assign(static_cast<size_t>(adv.room_count()), 0);
     for (size_t r = 0; r < group.rooms.size() && r < selected.size(); ++r) group.rooms[r] = selected[r] ? 1 : 0;
     return group;
@@ -89,7 +90,7 @@ bool valid_synonym(const Adventure& adv, int index) {
 }
 
 Synonym one_line_synonym(Synonym synonym) {
-    return Synonym{one_line(synonym.command), one_line(synonym.alternative)};
+    return Synonym{one_paragraph(synonym.command), one_paragraph(synonym.alternative)};
 }
 
 }  // namespace

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "generator/editor_texts.h"
+
 namespace vortan {
 
 // ---- Texts -----------------------------------------------------------------------
-
-std::string one_line(std::string_view text) {
-    std::string line;
-    line.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') line += c;
-    return line;
-}
 
 std::string lf_lines(std::string_view text) {
     std::string lines;
@@ -102,7 +96,7 @@ Notice battle_removal_question() {
 }
 
 OptionsOutcome confirm_options(Document& doc, OptionsForm& form, const YesNoQuestion& ask) {
-    if (one_line(form.title).empty()) return OptionsOutcome::kTitleMissing;
+    if (one_paragraph(form.title).empty()) return OptionsOutcome::kTitleMissing;
     Adventure& adv = doc.adventure;
     const bool battles_off = adv.battles_enabled && !form.flag(&Adventure::battles_enabled);
     if (battles_off) {
@@ -112,26 +106,19 @@ OptionsOutcome confirm_options(Document& doc, OptionsForm& form, const YesNoQues
         }
         remove_battle_actions(doc);
     }
-    adv.title = one_line(form.title);
-    adv.author = one_line(form.author);
-    adv.not_understood = one_line(form.not_understood);
+    adv.title = one_paragraph(form.title);
+    adv.author = one_paragraph(form.author);
+    adv.not_understood = one_paragraph(form.not_understood);
     adv.wait_turns = static_cast<u8>(std::clamp(form.wait_turns, kFewestWaitTurns, kMostWaitTurns));
     adv.perspective = form.perspective == 1 ? 1 : 0;
     adv.use_font = form.use_font ? 1 : 0;
-    adv.font = one_line(form.font);
+    adv.font = one_paragraph(form.font);
     for (size_t i = 0; i < kOptionFlags.size(); ++i) adv.*kOptionFlags[i].field = form.flags[i] ? 1 : 0;
     doc.modified = true;
     return OptionsOutcome::kStored;
 }
 
 // ---- Introduction and winning ---------------------------------------------------------
-
-std::vector<std::string> start_room_lines(const Adventure& adv) {
-    std::vector<std::string> lines;
-    lines.reserve(adv.rooms.size());
-    for (const Room& room : adv.rooms) lines.push_back(room.short_desc);
-    return lines;
-}
 
 IntroductionForm introduction_form(const Adventure& adv) {
     IntroductionForm form;
@@ -152,8 +139,8 @@ void store_introduction(Document& doc, const IntroductionForm& form) {
                          ? i16{-1}
                          : static_cast<i16>(std::clamp(form.start_room_line, 0, adv.room_count() - 1));
     adv.show_first_room = form.show_first_room ? 1 : 0;
-    adv.intro_sound = one_line(form.sound);
-    adv.intro_picture = one_line(form.picture);
+    adv.intro_sound = one_paragraph(form.sound);
+    adv.intro_picture = one_paragraph(form.picture);
     doc.modified = true;
 }
 
@@ -164,8 +151,8 @@ WinningForm winning_form(const Adventure& adv) {
 void store_winning(Document& doc, const WinningForm& form) {
     Adventure& adv = doc.adventure;
     adv.win_text = crlf_lines(form.text);
-    adv.win_sound = one_line(form.sound);
-    adv.win_picture = one_line(form.picture);
+    adv.win_sound = one_paragraph(form.sound);
+    adv.win_picture = one_paragraph(form.picture);
     doc.modified = true;
 }
 

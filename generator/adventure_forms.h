@@ -17,9 +17,7 @@
 namespace vortan {
 
 // ---- Texts as the author types them ---------------------------------------
-// One-line fields lose every line break (CR LF, a lone CR or LF): the file
-// holds them as one line.
-std::string one_line(std::string_view text);
+// (One-line fields are cleaned by one_paragraph(), generator/editor_texts.h.)
 // The introduction and the winning text keep the author's line breaks, held
 // as CR LF in the adventure whatever the editor gave.
 std::string crlf_lines(std::string_view text);
@@ -111,12 +109,9 @@ enum class OptionsOutcome {
 OptionsOutcome confirm_options(Document& doc, OptionsForm& form, const YesNoQuestion& ask);
 
 // ---- Introduction and winning ---------------------------------------------------
-// The start-room list: the rooms' short descriptions in table order.
-std::vector<std::string> start_room_lines(const Adventure& adv);
-
 struct IntroductionForm {
     std::string text;        // LF line ends, as the text box holds it
-    int start_room_line = -1;  // position in start_room_lines(); -1 when there are no rooms
+    int start_room_line = -1;  // position in room_lines(); -1 when there are no rooms
     bool show_first_room = false;
     std::string sound, picture;
 };

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "generator/adventure_forms.h"
+#include "generator/choice_lists.h"
+#include "generator/editor_texts.h"
 #include "generator/references.h"
 
 namespace vortan {
@@ -31,18 +33,9 @@ CarryLimit carry_limit(int code) {
 
 std::string carry_number_text(std::string_view typed) { return held_number_text(typed, 0, kMostCarried); }
 
-std::vector<std::string> player_task_lines(const Adventure& adv) {
-    std::vector<std::string> lines{kNoTaskLine};
-    for (const Task& task : adv.tasks) lines.push_back(task.commands[0]);
-    return lines;
-}
-
 std::vector<std::string> on_object_lines(const Adventure& adv, int posture) {
     std::vector<std::string> lines{kFloorLine};
-    for (int index : class_members(adv, on_object_class(posture))) {
-        const Object& ob = adv.objects[static_cast<size_t>(index)];
-        lines.push_back(ob.prefix + " " + ob.name);
-    }
+    for (std::string& line : object_lines(adv, on_object_class(posture))) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -72,11 +65,11 @@ PlayerForm player_form(const Adventure& adv) {
 void store_player(Document& doc, const PlayerForm& form) {
     Adventure& adv = doc.adventure;
     Player& p = adv.player;
-    p.name = one_line(form.name);
+    p.name = one_paragraph(form.name);
     p.prompt_name = form.prompt_name ? 1 : 0;
-    p.description = one_line(form.description);
+    p.description = one_paragraph(form.description);
     p.alt_task = static_cast<i16>(line_within(form.alt_task, adv.tasks.size() + 1));
-    p.alt_desc = one_line(form.alt_desc);
+    p.alt_desc = one_paragraph(form.alt_desc);
     p.posture = std::clamp(form.posture, 0, 2);
     p.on_object = static_cast<i16>(line_within(form.on_object, on_object_lines(adv, p.posture).size()));
     p.gender = static_cast<u8>(std::clamp(form.gender, 0, 2));

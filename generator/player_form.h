@@ -39,8 +39,8 @@ CarryLimit carry_limit(int code);
 // The number box as it is typed: a number above 99 becomes 99.
 std::string carry_number_text(std::string_view typed);
 
-// "- not selected -" followed by each task's first command; line k is task k.
-std::vector<std::string> player_task_lines(const Adventure& adv);
+// The task list is task_choice_lines(adv, kNoTaskLine) (generator/choice_lists.h):
+// line k is task k.
 // "- the floor -" followed by the objects the player can stand or sit on
 // (standing, sitting) or lie on (lying), as prefix, blank and name; line k
 // is the k-th object of that list, as `on_object` stores it.
@@ -53,7 +53,7 @@ struct PlayerForm {
     std::string name;
     bool prompt_name = false;
     std::string description;
-    int alt_task = 0;  // line of player_task_lines()
+    int alt_task = 0;  // task number: 0 none, k task k
     std::string alt_desc;
     int posture = 0;    // position in kPostureChoices
     int on_object = 0;  // line of on_object_lines(posture)

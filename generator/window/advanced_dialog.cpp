@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "generator/advanced_forms.h"
+#include "generator/window/combo_lists.h"
 #include "generator/window/form_controls.h"
 
 namespace vortan::generator {
@@ -42,17 +43,17 @@ public:
         setObjectName(QStringLiteral("SelectRoomsDialog"));
         without_close_box(this);
         rooms_->setSelectionMode(QAbstractItemView::MultiSelection);
-        for (const Room& room : adv.rooms) rooms_->addItem(to_qt(room.short_desc));
+        for (const Room& room : adv.rooms) rooms_->addItem(qt_text(room.short_desc));
         for (int r = 0; r < rooms_->count() && static_cast<size_t>(r) < members.size(); ++r)
             rooms_->item(r)->setSelected(members[static_cast<size_t>(r)]);
         auto* form = new QFormLayout;
-        form->addRow(caption_label(QStringLiteral("Name:"), name_), name_);
+        form->addRow(caption_for(QStringLiteral("Name:"), name_), name_);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form);
         layout->addWidget(rooms_, 1);
         layout->addWidget(ok_cancel(this));
     }
-    std::string name() const { return from_qt(name_->text()); }
+    std::string name() const { return name_->text().toStdString(); }
     std::vector<bool> selection() const {
         std::vector<bool> selected(static_cast<size_t>(rooms_->count()), false);
         for (int r = 0; r < rooms_->count(); ++r) selected[static_cast<size_t>(r)] = rooms_->item(r)->isSelected();
@@ -73,8 +74,8 @@ public:
         setWindowTitle(caption);
         without_close_box(this);
         auto* form = new QFormLayout;
-        form->addRow(caption_label(first_caption, first_), first_);
-        form->addRow(caption_label(second_caption, second_), second_);
+        form->addRow(caption_for(first_caption, first_), first_);
+        form->addRow(caption_for(second_caption, second_), second_);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form);
         layout->addWidget(buttons_);
@@ -82,8 +83,8 @@ public:
         connect(second_, &QLineEdit::textChanged, this, [this] { enable_ok(); });
         enable_ok();
     }
-    std::string first() const { return from_qt(first_->text()); }
-    std::string second() const { return from_qt(second_->text()); }
+    std::string first() const { return first_->text().toStdString(); }
+    std::string second() const { return second_->text().toStdString(); }
 
 protected:
     QLineEdit* first_;
@@ -101,7 +102,7 @@ private:
 class VariableEntryDialog : public EntryDialog {
 public:
     VariableEntryDialog(QWidget* parent, FileCommandUi& ui, const QString& caption, const Variable& shown)
-        : EntryDialog(parent, caption, QStringLiteral("Variable name:"), to_qt(shown.name),
+        : EntryDialog(parent, caption, QStringLiteral("Variable name:"), qt_text(shown.name),
                       QStringLiteral("Initial value:"), QString::number(shown.value)),
           ui_(ui) {
         setObjectName(QStringLiteral("VariableDialog"));
@@ -227,8 +228,8 @@ QWidget* AdvancedDialog::synonyms_page() {
     }
 
     auto* lists = new QGridLayout;
-    lists->addWidget(caption_label(QStringLiteral("System command"), commands_), 0, 0);
-    lists->addWidget(caption_label(QStringLiteral("Alternative command"), alternatives_), 0, 1);
+    lists->addWidget(caption_for(QStringLiteral("System command"), commands_), 0, 0);
+    lists->addWidget(caption_for(QStringLiteral("Alternative command"), alternatives_), 0, 1);
     lists->addWidget(commands_, 1, 0);
     lists->addWidget(alternatives_, 1, 1);
     auto* buttons = new QVBoxLayout;
@@ -243,15 +244,15 @@ QWidget* AdvancedDialog::synonyms_page() {
 void AdvancedDialog::fill_lists() {
     const Adventure& adv = doc_.adventure;
     groups_->clear();
-    for (const RoomGroup& group : adv.room_groups) groups_->addItem(to_qt(group.name));
+    for (const RoomGroup& group : adv.room_groups) groups_->addItem(qt_text(group.name));
     commands_->clear();
     alternatives_->clear();
     for (const Synonym& synonym : adv.synonyms) {
-        commands_->addItem(to_qt(synonym.command));
-        alternatives_->addItem(to_qt(synonym.alternative));
+        commands_->addItem(qt_text(synonym.command));
+        alternatives_->addItem(qt_text(synonym.alternative));
     }
     variables_->clear();
-    for (const Variable& variable : adv.variables) variables_->addItem(to_qt(variable_line(variable)));
+    for (const Variable& variable : adv.variables) variables_->addItem(qt_text(variable_line(variable)));
     update_buttons();
 }
 
@@ -268,7 +269,7 @@ void AdvancedDialog::update_buttons() {
 // ---- Room groups --------------------------------------------------------------------------
 
 void AdvancedDialog::add_group() {
-    SelectRoomsDialog dialog(this, doc_.adventure, to_qt(new_room_group_name(doc_.adventure)),
+    SelectRoomsDialog dialog(this, doc_.adventure, qt_text(new_room_group_name(doc_.adventure)),
                              room_group_selection(doc_.adventure, nullptr));
     if (dialog.exec() != QDialog::Accepted) return;
     const int added = add_room_group_from(doc_, dialog.name(), dialog.selection());
@@ -280,7 +281,7 @@ void AdvancedDialog::edit_group() {
     const int row = selected_row(groups_);
     if (row < 0) return;
     const RoomGroup& group = doc_.adventure.room_groups[static_cast<size_t>(row)];
-    SelectRoomsDialog dialog(this, doc_.adventure, to_qt(group.name), room_group_selection(doc_.adventure, &group));
+    SelectRoomsDialog dialog(this, doc_.adventure, qt_text(group.name), room_group_selection(doc_.adventure, &group));
     if (dialog.exec() != QDialog::Accepted) return;
     edit_room_group(doc_, row, room_group_from(doc_.adventure, dialog.name(), dialog.selection()));
     fill_lists();
@@ -311,7 +312,7 @@ void AdvancedDialog::edit_synonym() {
     if (row < 0) return;
     const Synonym& synonym = doc_.adventure.synonyms[static_cast<size_t>(row)];
     EntryDialog dialog(this, QStringLiteral("Edit synonym"), QStringLiteral("System command:"),
-                       to_qt(synonym.command), QStringLiteral("Alternative command:"), to_qt(synonym.alternative));
+                       qt_text(synonym.command), QStringLiteral("Alternative command:"), qt_text(synonym.alternative));
     dialog.setObjectName(QStringLiteral("SynonymDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
     vortan::edit_synonym(doc_, row, Synonym{dialog.first(), dialog.second()});

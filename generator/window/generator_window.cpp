@@ -442,7 +442,7 @@ void GeneratorWindow::settings_dialog() {
 }
 
 void GeneratorWindow::introduction_dialog() {
-    IntroductionDialog(this, session_.document()).exec();
+    IntroductionDialog(this, session_.document(), *ui_).exec();
     refresh();
 }
 
@@ -452,7 +452,7 @@ void GeneratorWindow::options_dialog() {
 }
 
 void GeneratorWindow::winning_dialog() {
-    WinningDialog(this, session_.document()).exec();
+    WinningDialog(this, session_.document(), *ui_).exec();
     refresh();
 }
 
@@ -516,11 +516,15 @@ void GeneratorWindow::show_list(RecordKind kind) {
 
 void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
+    if (kind == RecordKind::kRoom) return open_room_editor(0);
+    if (kind == RecordKind::kObject) return open_object_editor(-1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
 void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
+    if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
+    if (kind == RecordKind::kObject) return open_object_editor(row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 

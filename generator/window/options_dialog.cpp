@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "generator/window/combo_lists.h"
 #include "generator/window/form_controls.h"
 
 namespace vortan::generator {
@@ -34,18 +35,18 @@ OptionsDialog::OptionsDialog(QWidget* parent, Document& doc, FileCommandUi& ui)
     const OptionsForm form = options_form(doc_.adventure);
 
     auto* texts = new QFormLayout;
-    texts->addRow(caption_label(QStringLiteral("Adventure title:"), title_), title_);
-    texts->addRow(caption_label(QStringLiteral("Author:"), author_), author_);
-    texts->addRow(caption_label(QStringLiteral("How many turns should go by when the player \"waits\":"), wait_turns_),
+    texts->addRow(caption_for(QStringLiteral("Adventure title:"), title_), title_);
+    texts->addRow(caption_for(QStringLiteral("Author:"), author_), author_);
+    texts->addRow(caption_for(QStringLiteral("How many turns should go by when the player \"waits\":"), wait_turns_),
                   wait_turns_);
-    texts->addRow(caption_label(QStringLiteral("Message when command not understood:"), not_understood_),
+    texts->addRow(caption_for(QStringLiteral("Message when command not understood:"), not_understood_),
                   not_understood_);
-    title_->setText(to_qt(form.title));
-    author_->setText(to_qt(form.author));
+    title_->setText(qt_text(form.title));
+    author_->setText(qt_text(form.author));
     wait_turns_->setText(QString::number(form.wait_turns));
     wait_turns_->setMaxLength(3);
     keep_canonical(wait_turns_, wait_turns_text);
-    not_understood_->setText(to_qt(form.not_understood));
+    not_understood_->setText(qt_text(form.not_understood));
 
     auto* perspective = named(new QGroupBox(QStringLiteral("Perspective")), QStringLiteral("Perspective"));
     auto* perspective_layout = new QVBoxLayout(perspective);
@@ -61,7 +62,7 @@ OptionsDialog::OptionsDialog(QWidget* parent, Document& doc, FileCommandUi& ui)
     font_row->addWidget(font_, 1);
     font_row->addWidget(choose_font_);
     font_->setReadOnly(true);
-    font_->setText(to_qt(form.font));
+    font_->setText(qt_text(form.font));
     use_font_->setChecked(form.use_font);
     auto enable_font = [this](bool on) {
         font_->setEnabled(on);
@@ -92,25 +93,25 @@ OptionsDialog::OptionsDialog(QWidget* parent, Document& doc, FileCommandUi& ui)
 
 OptionsForm OptionsDialog::form() const {
     OptionsForm form;
-    form.title = from_qt(title_->text());
-    form.author = from_qt(author_->text());
-    form.wait_turns = static_cast<int>(held_number_value(from_qt(wait_turns_->text()), kFewestWaitTurns, kMostWaitTurns));
-    form.not_understood = from_qt(not_understood_->text());
+    form.title = title_->text().toStdString();
+    form.author = author_->text().toStdString();
+    form.wait_turns = static_cast<int>(held_number_value(wait_turns_->text().toStdString(), kFewestWaitTurns, kMostWaitTurns));
+    form.not_understood = not_understood_->text().toStdString();
     form.perspective = perspective_[1]->isChecked() ? 1 : 0;
     form.use_font = use_font_->isChecked();
-    form.font = from_qt(font_->text());
+    form.font = font_->text().toStdString();
     for (size_t i = 0; i < flags_.size(); ++i) form.flags[i] = flags_[i]->isChecked();
     return form;
 }
 
 void OptionsDialog::choose_font() {
-    const FontChoice current = font_choice(from_qt(font_->text()));
+    const FontChoice current = font_choice(font_->text().toStdString());
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, QFont(to_qt(current.name), current.size), this);
+    const QFont font = QFontDialog::getFont(&chosen, QFont(qt_text(current.name), current.size), this);
     if (!chosen) return;
     // A font sized in pixels has no point size: the size stays as it was.
     const int size = font.pointSize() > 0 ? font.pointSize() : current.size;
-    font_->setText(to_qt(font_text(FontChoice{from_qt(font.family()), size})));
+    font_->setText(qt_text(font_text(FontChoice{font.family().toStdString(), size})));
 }
 
 void OptionsDialog::accept() {

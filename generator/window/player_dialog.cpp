@@ -15,20 +15,17 @@
 #include <QVBoxLayout>
 
 #include "generator/adventure_forms.h"
+#include "generator/choice_lists.h"
+#include "generator/window/combo_lists.h"
+#include "generator/window/editor_frame.h"
 #include "generator/window/form_controls.h"
+#include "generator/window/paragraph_edit.h"
 
 namespace vortan::generator {
 
 namespace {
 
-// A one-paragraph text box a few lines high.
-QPlainTextEdit* paragraph_box() {
-    auto* box = new QPlainTextEdit;
-    box->setTabChangesFocus(true);
-    box->setMaximumHeight(box->fontMetrics().lineSpacing() * 4);
-    keep_one_paragraph(box);
-    return box;
-}
+ChoiceLines lines_of(const auto& captions) { return ChoiceLines(captions.begin(), captions.end()); }
 
 QLineEdit* number_box(std::string (*rule)(std::string_view), int value) {
     auto* box = new QLineEdit(QString::number(value));
@@ -37,35 +34,31 @@ QLineEdit* number_box(std::string (*rule)(std::string_view), int value) {
 }
 
 int number_in(const QLineEdit* box, long long lowest, long long highest) {
-    return static_cast<int>(held_number_value(from_qt(box->text()), lowest, highest));
+    return static_cast<int>(held_number_value(box->text().toStdString(), lowest, highest));
 }
 
 }  // namespace
 
 PlayerDialog::PlayerDialog(QWidget* parent, Document& doc)
     : QDialog(parent), doc_(doc), tabs_(new QTabWidget) {
-    setWindowTitle(QStringLiteral("Amend Player"));
     setObjectName(QStringLiteral("PlayerDialog"));
     without_close_box(this);
     const PlayerForm form = player_form(doc_.adventure);
     tabs_->addTab(general_page(form), QStringLiteral("General"));
     tabs_->addTab(battles_page(form), QStringLiteral("Battles"));
+    lay_out_editor(this, QStringLiteral("Amend Player"), tabs_, QStringLiteral("OK"));
     // The battle values only while the adventure has battles.
     const bool battles = doc_.adventure.battles_enabled != 0;
     tabs_->setTabEnabled(1, battles);
     tabs_->setTabVisible(1, battles);
     tabs_->tabBar()->setEnabled(battles);
-    tabs_->setCurrentIndex(0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addWidget(ok_cancel(this));
 }
 
 QWidget* PlayerDialog::general_page(const PlayerForm& form) {
     auto* page = named(new QWidget, QStringLiteral("General"));
     const Adventure& adv = doc_.adventure;
 
-    name_ = new QLineEdit(to_qt(form.name));
+    name_ = new QLineEdit(qt_text(form.name));
     prompt_name_ = named(new QCheckBox(QStringLiteral("Prompt for name")), QStringLiteral("Prompt for name"));
     prompt_name_->setChecked(form.prompt_name);
     name_->setEnabled(!form.prompt_name);
@@ -74,28 +67,25 @@ QWidget* PlayerDialog::general_page(const PlayerForm& form) {
     name_row->addWidget(name_, 1);
     name_row->addWidget(prompt_name_);
 
-    description_ = paragraph_box();
-    description_->setPlainText(to_qt(form.description));
-    alt_task_ = new QComboBox;
-    fill(alt_task_, player_task_lines(adv));
+    description_ = new ParagraphEdit(QStringLiteral("Description:"));
+    description_->set_text(form.description);
+    alt_task_ = choice_box(QStringLiteral("But if task"), task_choice_lines(adv, kNoTaskLine));
     alt_task_->setCurrentIndex(form.alt_task);
-    alt_desc_ = paragraph_box();
-    alt_desc_->setPlainText(to_qt(form.alt_desc));
+    alt_desc_ = new ParagraphEdit(QStringLiteral("is complete then show:"));
+    alt_desc_->set_text(form.alt_desc);
     auto* alt_row = new QHBoxLayout;
-    alt_row->addWidget(caption_label(QStringLiteral("But if task"), alt_task_));
+    alt_row->addWidget(caption_for(QStringLiteral("But if task"), alt_task_));
     alt_row->addWidget(alt_task_, 1);
-    alt_row->addWidget(caption_label(QStringLiteral("is complete then show:"), alt_desc_));
+    alt_row->addWidget(caption_for(QStringLiteral("is complete then show:"), alt_desc_));
 
-    posture_ = new QComboBox;
-    fill(posture_, kPostureChoices);
+    posture_ = choice_box(QStringLiteral("Initial position:"), lines_of(kPostureChoices));
     posture_->setCurrentIndex(form.posture);
-    on_object_ = new QComboBox;
-    fill(on_object_, on_object_lines(adv, form.posture));
+    on_object_ = choice_box(QStringLiteral("on"), on_object_lines(adv, form.posture));
     on_object_->setCurrentIndex(form.on_object);
     connect(posture_, &QComboBox::currentIndexChanged, this, &PlayerDialog::posture_changed);
     auto* position_row = new QHBoxLayout;
     position_row->addWidget(posture_);
-    position_row->addWidget(caption_label(QStringLiteral("on"), on_object_));
+    position_row->addWidget(caption_for(QStringLiteral("on"), on_object_));
     position_row->addWidget(on_object_, 1);
 
     auto* gender = named(new QGroupBox(QStringLiteral("Gender")), QStringLiteral("Gender"));
@@ -108,12 +98,10 @@ QWidget* PlayerDialog::general_page(const PlayerForm& form) {
     gender_[static_cast<size_t>(form.gender)]->setChecked(true);
 
     size_number_ = number_box(carry_number_text, form.max_size.number);
-    size_class_ = named(new QComboBox, QStringLiteral("Size of objects"));
-    fill(size_class_, kCarrySizeChoices);
+    size_class_ = choice_box(QStringLiteral("Size of objects"), lines_of(kCarrySizeChoices));
     size_class_->setCurrentIndex(form.max_size.cls);
     weight_number_ = named(number_box(carry_number_text, form.max_weight.number), QStringLiteral("or number of objects"));
-    weight_class_ = named(new QComboBox, QStringLiteral("Weight of objects"));
-    fill(weight_class_, kCarryWeightChoices);
+    weight_class_ = choice_box(QStringLiteral("Weight of objects"), lines_of(kCarryWeightChoices));
     weight_class_->setCurrentIndex(form.max_weight.cls);
     auto* limits_row = new QHBoxLayout;
     limits_row->addWidget(size_number_);
@@ -124,13 +112,13 @@ QWidget* PlayerDialog::general_page(const PlayerForm& form) {
     limits_row->addWidget(new QLabel(QStringLiteral("objects")));
 
     auto* layout = new QFormLayout(page);
-    layout->addRow(caption_label(QStringLiteral("Name:"), name_), name_row);
-    layout->addRow(caption_label(QStringLiteral("Description:"), description_), description_);
+    layout->addRow(caption_for(QStringLiteral("Name:"), name_), name_row);
+    layout->addRow(caption_for(QStringLiteral("Description:"), description_), description_);
     layout->addRow(alt_row);
     layout->addRow(alt_desc_);
-    layout->addRow(caption_label(QStringLiteral("Initial position:"), posture_), position_row);
+    layout->addRow(caption_for(QStringLiteral("Initial position:"), posture_), position_row);
     layout->addRow(gender);
-    layout->addRow(caption_label(QStringLiteral("Maximum number of objects the player can hold:"), size_number_));
+    layout->addRow(caption_for(QStringLiteral("Maximum number of objects the player can hold:"), size_number_));
     layout->addRow(limits_row);
     return page;
 }
@@ -141,24 +129,23 @@ QWidget* PlayerDialog::battles_page(const PlayerForm& form) {
     attack_ = number_box(battle_value_text, form.attack);
     defense_ = number_box(battle_value_text, form.defense);
     auto* layout = new QFormLayout(page);
-    layout->addRow(caption_label(QStringLiteral("Stamina:"), stamina_), stamina_);
-    layout->addRow(caption_label(QStringLiteral("Attack strength:"), attack_), attack_);
-    layout->addRow(caption_label(QStringLiteral("Defense value:"), defense_), defense_);
+    layout->addRow(caption_for(QStringLiteral("Stamina:"), stamina_), stamina_);
+    layout->addRow(caption_for(QStringLiteral("Attack strength:"), attack_), attack_);
+    layout->addRow(caption_for(QStringLiteral("Defense value:"), defense_), defense_);
     return page;
 }
 
 void PlayerDialog::posture_changed() {
-    fill(on_object_, on_object_lines(doc_.adventure, posture_->currentIndex()));
-    on_object_->setCurrentIndex(0);
+    refill(on_object_, on_object_lines(doc_.adventure, posture_->currentIndex()), 0);
 }
 
 void PlayerDialog::accept() {
     PlayerForm form;
-    form.name = from_qt(name_->text());
+    form.name = name_->text().toStdString();
     form.prompt_name = prompt_name_->isChecked();
-    form.description = from_qt(description_->toPlainText());
+    form.description = description_->text();
     form.alt_task = alt_task_->currentIndex();
-    form.alt_desc = from_qt(alt_desc_->toPlainText());
+    form.alt_desc = alt_desc_->text();
     form.posture = posture_->currentIndex();
     form.on_object = on_object_->currentIndex();
     for (size_t i = 0; i < gender_.size(); ++i)

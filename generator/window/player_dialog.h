@@ -12,11 +12,12 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 
 namespace vortan::generator {
+
+class ParagraphEdit;
 
 class PlayerDialog : public QDialog {
     Q_OBJECT
@@ -36,9 +37,9 @@ private:
     QTabWidget* tabs_;
     QLineEdit* name_ = nullptr;
     QCheckBox* prompt_name_ = nullptr;
-    QPlainTextEdit* description_ = nullptr;
+    ParagraphEdit* description_ = nullptr;
     QComboBox* alt_task_ = nullptr;
-    QPlainTextEdit* alt_desc_ = nullptr;
+    ParagraphEdit* alt_desc_ = nullptr;
     QComboBox* posture_ = nullptr;
     QComboBox* on_object_ = nullptr;
     std::array<QRadioButton*, kPlayerGenderChoices.size()> gender_{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/adventure_forms.h"
+#include "generator/choice_lists.h"
 #include "rich_adventure.h"
 
 namespace vortan::test {
@@ -23,21 +24,20 @@ YesNoQuestion no_question() {
     };
 }
 
+// The introduction and the winning text keep their line breaks as CR LF.
 TEST(TypedTexts, LineBreaks) {
     struct Row {
         const char* typed;
-        const char* one_line;
         const char* crlf;
     };
     const Row rows[] = {
-        {"plain", "plain", "plain"},
-        {"two\r\nlines", "twolines", "two\r\nlines"},
-        {"lf\nonly", "lfonly", "lf\r\nonly"},
-        {"lone\rcr", "lonecr", "lone\r\ncr"},
-        {"a\n\nb\r\n", "ab", "a\r\n\r\nb\r\n"},
+        {"plain", "plain"},
+        {"two\r\nlines", "two\r\nlines"},
+        {"lf\nonly", "lf\r\nonly"},
+        {"lone\rcr", "lone\r\ncr"},
+        {"a\n\nb\r\n", "a\r\n\r\nb\r\n"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(one_line(row.typed), row.one_line) << row.typed;
         EXPECT_EQ(crlf_lines(row.typed), row.crlf) << row.typed;
         EXPECT_EQ(lf_lines(crlf_lines(row.typed)).find('\r'), std::string::npos) << row.typed;
     }
@@ -224,7 +224,7 @@ TEST(IntroductionForm, StartRoomIsTheChosenLine) {
     adv.start_room = 3;
     IntroductionForm form = introduction_form(adv);
     EXPECT_EQ(form.start_room_line, 3);
-    EXPECT_EQ(start_room_lines(adv), (std::vector<std::string>{"Hall", "Kitchen", "Cellar", "Garden", "Attic"}));
+    EXPECT_EQ(room_lines(adv), (std::vector<std::string>{"Hall", "Kitchen", "Cellar", "Garden", "Attic"}));
 
     struct Row {
         int line;
@@ -249,7 +249,7 @@ TEST(IntroductionForm, WithNoRoomsStoresMinusOne) {
     Document doc;
     IntroductionForm form = introduction_form(doc.adventure);
     EXPECT_EQ(form.start_room_line, -1);
-    EXPECT_TRUE(start_room_lines(doc.adventure).empty());
+    EXPECT_TRUE(room_lines(doc.adventure).empty());
     form.text = "Welcome.";
     store_introduction(doc, form);
     EXPECT_EQ(doc.adventure.start_room, -1);

@@ -2,6 +2,7 @@
 // lists of tasks and of objects to stand, sit or lie on, and what is stored.
 #include <gtest/gtest.h>
 
+#include "generator/choice_lists.h"
 #include "generator/player_form.h"
 #include "rich_adventure.h"
 
@@ -36,8 +37,9 @@ TEST(CarryLimits, NumberAndClassMakeTheStoredValue) {
 
 TEST(PlayerLists, TasksAndObjectsToBeOn) {
     Adventure adv = rich_adventure();
-    EXPECT_EQ(player_task_lines(adv), (std::vector<std::string>{"- not selected -", "open door", "light lamp",
-                                                                "dig hole", "climb tree", "open blue box"}));
+    EXPECT_EQ(task_choice_lines(adv, kNoTaskLine),
+              (std::vector<std::string>{"- not selected -", "open door", "light lamp", "dig hole", "climb tree",
+                                        "open blue box"}));
     adv.objects[kGreenBox].sit_lie = 1;  // sit or stand only
     const std::vector<std::string> sit_stand{"- the floor -", "a red box", "a green box", "a bench", "a blue box"};
     const std::vector<std::string> lie_on{"- the floor -", "a red box", "a bench", "a blue box"};

@@ -6,15 +6,13 @@
 
 #include "dialog_driver.h"
 #include "generator_window_fixture.h"
-#include "save_and_play.h"
+#include "generator/runner_transcript.h"
 
 namespace vortan::test {
 namespace {
 
 using AdvancedDialogTest = GeneratorWindowTest;
 using PlayerDialogTest = GeneratorWindowTest;
-
-QTabWidget* tabs_of(QDialog* dialog) { return dialog->findChild<QTabWidget*>(); }
 
 TEST_F(AdvancedDialogTest, VariablesAreAddedEditedAndDeletedAtOnce) {
     open_rich("variables.taf");
@@ -296,12 +294,15 @@ TEST_F(PlayerDialogTest, TheCarryingLimitsHoldInPlay) {
     action("&Player...")->trigger();
     EXPECT_EQ(adv.player.max_size, 12);
 
-    auto game = save_and_load(*window_, ui_, path("limits.taf"));
-    EXPECT_EQ(game->play("look"), "A bare hall.  Also here is a lamp and a key.\n");
-    EXPECT_EQ(game->play("take lamp"), "You pick up the lamp.\n");
-    EXPECT_EQ(game->play("take key"), "Your hands are full.\n");
-    EXPECT_EQ(game->play("drop lamp"), "You drop the lamp.\n");
-    EXPECT_EQ(game->play("take key"), "You pick up the key.\n");
+    ui_.save_choices.push_back(chosen(path("limits.taf")));
+    window_->save_adventure_as();
+    ASSERT_FALSE(window_->session().modified());
+    const RunnerTranscript played =
+        play_in_runner(path("limits.taf"), {"look", "take lamp", "take key", "drop lamp", "take key"});
+    ASSERT_TRUE(played.loaded) << played.start;
+    EXPECT_EQ(played.replies, (std::vector<std::string>{"A bare hall.  Also here is a lamp and a key.\n",
+                                                        "You pick up the lamp.\n", "Your hands are full.\n",
+                                                        "You drop the lamp.\n", "You pick up the key.\n"}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "dialog_driver.h"
 #include "generator/adventure_forms.h"
 #include "generator_window_fixture.h"
-#include "save_and_play.h"
+#include "generator/runner_transcript.h"
 
 namespace vortan::test {
 namespace {
@@ -195,10 +195,13 @@ TEST_F(AdventureDialogsTest, IntroductionStartRoomAndPerspectivePlayInTheRunner)
     });
     action("&Options...")->trigger();
 
-    auto game = save_and_load(*window_, ui_, path("morning.taf"));
-    EXPECT_EQ(game->start(), "{cls}Loading...done.\n{cls}Morning\nYou wake up.\n\nIt is morning.\nRoses everywhere.\n");
-    EXPECT_EQ(game->play("inventory"), "I am carrying nothing.\n");
-    EXPECT_EQ(game->play("look"), "Roses everywhere.\n");
+    ui_.save_choices.push_back(chosen(path("morning.taf")));
+    window_->save_adventure_as();
+    ASSERT_FALSE(window_->session().modified());
+    const RunnerTranscript played = play_in_runner(path("morning.taf"), {"inventory", "look"});
+    ASSERT_TRUE(played.loaded) << played.start;
+    EXPECT_EQ(played.start, "{cls}Loading...done.\n{cls}Morning\nYou wake up.\n\nIt is morning.\nRoses everywhere.\n");
+    EXPECT_EQ(played.replies, (std::vector<std::string>{"I am carrying nothing.\n", "Roses everywhere.\n"}));
 }
 
 TEST_F(AdventureDialogsTest, IntroductionCancelStoresNothing) {

@@ -1,7 +1,8 @@
-// Drives the Generator's real dialogs as an author does: finds controls by
-// their accessible names, types into boxes, ticks boxes and presses buttons
-// with key presses and clicks, and answers a modal dialog from inside its
-// loop once it is the one on top.
+// Drives the Generator's real dialogs as an author does, with key presses
+// and clicks on the controls found by their accessible names (control() of
+// editor_dialog_helpers.h): types into boxes, ticks boxes, chooses lines and
+// presses buttons, opens menus, toolbar buttons and tabs, and answers a
+// modal dialog from inside its loop once it is the one on top.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,18 +26,9 @@
 #include <functional>
 #include <memory>
 
-namespace vortan::test {
+#include "editor_dialog_helpers.h"
 
-// The control under `root` whose accessible name is `name`.
-template <class T>
-T* control(QWidget* root, const QString& name) {
-    if (!root) return nullptr;
-    for (T* widget : root->findChildren<T*>())
-        if (widget->accessibleName() == name) return widget;
-    ADD_FAILURE() << "no control named \"" << name.toStdString() << "\" in "
-                  << root->windowTitle().toStdString();
-    return nullptr;
-}
+namespace vortan::test {
 
 // Replaces the box's text by typing: select all, then the keys.
 inline void type_into(QLineEdit* box, const QString& text) {
