@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QToolButton>
 
 #include "dialog_driver.h"
 #include "generator/adventure_forms.h"
@@ -216,6 +217,39 @@ TEST_F(AdventureDialogsTest, IntroductionCancelStoresNothing) {
     EXPECT_EQ(window_->session().adventure().start_room, 0);
     EXPECT_EQ(window_->session().adventure().intro_text, "");
     EXPECT_FALSE(window_->session().modified());
+}
+
+// The texts' sound and picture buttons show while the adventure enables
+// sounds and graphics; hidden, they keep what the texts had.
+TEST_F(AdventureDialogsTest, IntroductionAndWinningCarryASoundAndAPicture) {
+    Adventure& adv = window_->session().adventure();
+    adv.sound_enabled = 1;
+    adv.graphics_enabled = 1;
+    ui_.open_choices = {chosen(path("creak.wav")), chosen(path("house.png"))};
+    answer_dialog("Introduction", [&](QDialog* dialog) {
+        auto* sound = control<QToolButton>(dialog, "Introduction sound");
+        auto* picture = control<QToolButton>(dialog, "Introduction picture");
+        ASSERT_TRUE(sound && picture);
+        EXPECT_TRUE(sound->isVisible());
+        press(sound);  // a file to play once
+        press(sound);  // then in a loop
+        press(picture);
+        press(control<QPushButton>(dialog, "OK"));
+    });
+    action("&Introduction...")->trigger();
+    EXPECT_EQ(adv.intro_sound, path("creak.wav") + "##");
+    EXPECT_EQ(adv.intro_picture, path("house.png"));
+
+    adv.sound_enabled = 0;
+    adv.win_sound = "fanfare.wav";
+    answer_dialog("Winning the adventure", [&](QDialog* dialog) {
+        EXPECT_FALSE(control<QToolButton>(dialog, "Winning sound")->isVisible());
+        EXPECT_TRUE(control<QToolButton>(dialog, "Winning picture")->isVisible());
+        press(control<QPushButton>(dialog, "OK"));
+    });
+    action("&Winning...")->trigger();
+    EXPECT_EQ(adv.win_sound, "fanfare.wav");
+    EXPECT_EQ(ui_.open_requests.size(), 2u);
 }
 
 TEST_F(AdventureDialogsTest, WinningStoresItsParagraphs) {
