@@ -1,18 +1,15 @@
 #include "generator/window/player_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "generator/adventure_forms.h"
 #include "generator/choice_lists.h"
