@@ -4,7 +4,6 @@
 
 #include "generator/editor_texts.h"
 #include "generator/object_form.h"
-#include "generator/typed_numbers.h"
 #include "generator/walk_form.h"
 
 namespace vortan {
@@ -52,10 +51,6 @@ int attitude_line(int attitude) {
     if (attitude == 1) return 0;
     if (attitude == 2) return 2;
     return 1;
-}
-
-std::string battle_value_text(std::string_view typed) {
-    return signed_number_text(typed.substr(0, kBattleValueLength));
 }
 
 void type_name(CharacterForm& form, const std::string& typed) {

@@ -78,9 +78,9 @@ ChoiceLines kill_task_lines(const Adventure& adv);
 // 2 enemy), and the line that shows a stored attitude.
 u8 stored_attitude(int line);
 int attitude_line(int attitude);
-// The battle boxes hold up to 4 characters, kept canonical as typed.
+// The battle boxes hold up to 4 characters, kept canonical as typed
+// (battle_value_text, generator/player_form.h).
 inline constexpr int kBattleValueLength = 4;
-std::string battle_value_text(std::string_view typed);
 
 // ---- Rules as the author works the dialog ---------------------------------------
 // The name as typed: its first letter goes to upper case, and while the

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "generator/editor_texts.h"
-#include "generator/typed_numbers.h"
+#include "generator/adventure_forms.h"
 
 namespace vortan {
 
@@ -46,8 +46,10 @@ ChoiceLines event_move_destination_lines(const Adventure& adv) {
 ChoiceLines event_finish_action_lines() { return {"Execute task", "Undo task"}; }
 ChoiceLines event_finish_task_lines(const Adventure& adv) { return task_choice_lines(adv, "-no task-"); }
 
-std::string event_turns_text(std::string_view typed) { return whole_number_text(typed, 0, kMostEventTurns); }
-int event_turns_value(std::string_view text) { return whole_number_value(text, 0, kMostEventTurns); }
+std::string event_turns_text(std::string_view typed) { return held_number_text(typed, 0, kMostEventTurns); }
+int event_turns_value(std::string_view text) {
+    return static_cast<int>(held_number_value(text, 0, kMostEventTurns));
+}
 
 int raised_second(int first, int second) { return std::max(first, second); }
 

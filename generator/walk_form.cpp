@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "generator/editor_texts.h"
-#include "generator/typed_numbers.h"
+#include "generator/adventure_forms.h"
 
 namespace vortan {
 
@@ -35,10 +35,12 @@ ChoiceLines step_destination_lines(const Adventure& adv) {
 }
 
 std::string step_turns_text(std::string_view typed) {
-    return whole_number_text(typed, kFewestStepTurns, kMostStepTurns);
+    return held_number_text(typed, kFewestStepTurns, kMostStepTurns);
 }
 
-int step_turns_value(std::string_view text) { return whole_number_value(text, kFewestStepTurns, kMostStepTurns); }
+int step_turns_value(std::string_view text) {
+    return static_cast<int>(held_number_value(text, kFewestStepTurns, kMostStepTurns));
+}
 
 WalkStep new_step() { return WalkStep{kStepHidden, kFewestStepTurns}; }
 

@@ -14,13 +14,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "generator/adventure_forms.h"
 #include "generator/editing.h"
-#include "generator/typed_numbers.h"
+#include "generator/player_form.h"
 #include "generator/walk_form.h"
 #include "generator/window/combo_lists.h"
 #include "generator/window/editor_frame.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/media_buttons.h"
-#include "generator/window/number_box.h"
 #include "generator/window/paragraph_edit.h"
 #include "generator/window/topic_dialog.h"
 #include "generator/window/walk_dialog.h"
@@ -47,6 +48,10 @@ QGroupBox* option_group(const QString& caption, const ChoiceLines& lines, QButto
 
 void check_option(QButtonGroup* group, int id) {
     if (QAbstractButton* option = group->button(id)) option->setChecked(true);
+}
+
+int battle_value(const QLineEdit* box) {
+    return static_cast<int>(held_number_value(box->text().toStdString(), -32768, 32767));
 }
 
 int row_of(const QListWidget* list) {
@@ -236,13 +241,13 @@ QWidget* CharacterDialog::build_battles_tab() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(option_group(QStringLiteral("Attitude"), attitude_lines(), attitude_, this));
     auto* grid = new QGridLayout;
-    const std::array<std::pair<NumberBox**, QString>, 3> values = {
+    const std::array<std::pair<QLineEdit**, QString>, 3> values = {
         {{&stamina_, QStringLiteral("Stamina:")},
          {&attack_, QStringLiteral("Attack strength:")},
          {&defense_, QStringLiteral("Defense value:")}}};
     int line = 0;
     for (const auto& [box, caption] : values) {
-        *box = new NumberBox(spoken(caption), battle_value_text, kBattleValueLength);
+        *box = canonical_box(spoken(caption), battle_value_text, kBattleValueLength);
         grid->addWidget(caption_for(caption, *box), line, 0);
         grid->addWidget(*box, line, 1, Qt::AlignLeft);
         ++line;
@@ -277,9 +282,9 @@ void CharacterDialog::fill(const CharacterForm& f) {
     topics_ = f.topics;
     show_topics(-1);
     check_option(attitude_, f.attitude);
-    stamina_->set_number(f.stamina);
-    attack_->set_number(f.attack);
-    defense_->set_number(f.defense);
+    stamina_->setText(QString::number(f.stamina));
+    attack_->setText(QString::number(f.attack));
+    defense_->setText(QString::number(f.defense));
     speed_->setCurrentIndex(f.speed);
     kill_task_->setCurrentIndex(f.kill_task);
     for (size_t m = 0; m < media_.size(); ++m) media_[m]->set_values(f.sounds[m], f.pictures[m]);
@@ -303,9 +308,9 @@ CharacterForm CharacterDialog::form() const {
     f.leave_text = leave_text_->text().toStdString();
     f.topics = topics_;
     f.attitude = attitude_->checkedId() < 0 ? 1 : attitude_->checkedId();
-    f.stamina = signed_number_value(stamina_->typed());
-    f.attack = signed_number_value(attack_->typed());
-    f.defense = signed_number_value(defense_->typed());
+    f.stamina = battle_value(stamina_);
+    f.attack = battle_value(attack_);
+    f.defense = battle_value(defense_);
     f.speed = std::max(0, speed_->currentIndex());
     f.kill_task = std::max(0, kill_task_->currentIndex());
     for (size_t m = 0; m < media_.size(); ++m) {

@@ -26,7 +26,6 @@ class QTabWidget;
 namespace vortan::generator {
 
 class MediaButtons;
-class NumberBox;
 class ParagraphEdit;
 
 class CharacterDialog : public QDialog {
@@ -104,9 +103,9 @@ private:
     bool syncing_ = false;
     // "Battles"
     QButtonGroup* attitude_ = nullptr;
-    NumberBox* stamina_ = nullptr;
-    NumberBox* attack_ = nullptr;
-    NumberBox* defense_ = nullptr;
+    QLineEdit* stamina_ = nullptr;
+    QLineEdit* attack_ = nullptr;
+    QLineEdit* defense_ = nullptr;
     QComboBox* speed_ = nullptr;
     QComboBox* kill_task_ = nullptr;
 };

@@ -1,11 +1,8 @@
-// Small helpers that put the editors' choice lists into Qt controls and
-// name controls after their captions.
+// Small helpers that put the editors' choice lists into Qt controls.
 #pragma once
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QString>
 
 #include "generator/choice_lists.h"
@@ -45,22 +42,6 @@ inline QLabel* caption_for(const QString& caption, QWidget* buddy) {
     label->setBuddy(buddy);
     if (buddy->accessibleName().isEmpty()) buddy->setAccessibleName(spoken(caption));
     return label;
-}
-
-// A check box captioned `caption`, named after it.
-inline QCheckBox* check_box(const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setAccessibleName(spoken(caption));
-    return box;
-}
-
-// A button that works on a list ("&Add walk"), named after its caption; it
-// never becomes the dialog's default button, so Enter still confirms.
-inline QPushButton* list_button(const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setAccessibleName(spoken(caption));
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace vortan::generator

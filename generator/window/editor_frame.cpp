@@ -27,16 +27,4 @@ QPushButton* lay_out_editor(QDialog* dialog, const QString& caption, QTabWidget*
     return confirm;
 }
 
-QDialogButtonBox* ok_cancel_buttons(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    ok->setAccessibleName(QStringLiteral("OK"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
-
 }  // namespace vortan::generator

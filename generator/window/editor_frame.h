@@ -5,7 +5,6 @@
 #include <QString>
 
 class QDialog;
-class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 
@@ -16,9 +15,5 @@ namespace vortan::generator {
 // "Cancel" its reject(). Returns the confirm button.
 QPushButton* lay_out_editor(QDialog* dialog, const QString& caption, QTabWidget* tabs,
                             const QString& confirm_caption);
-
-// "OK" (the default button) and "Cancel" for a small dialog without tabs,
-// running its accept() and reject(); the caller places them.
-QDialogButtonBox* ok_cancel_buttons(QDialog* dialog);
 
 }  // namespace vortan::generator

@@ -14,8 +14,8 @@
 
 #include "generator/window/combo_lists.h"
 #include "generator/window/editor_frame.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/media_buttons.h"
-#include "generator/window/number_box.h"
 #include "generator/window/paragraph_edit.h"
 #include "generator/window/room_flag_list_widget.h"
 
@@ -25,9 +25,11 @@ namespace {
 
 constexpr int kTurnDigits = 3;
 
-NumberBox* turns_box(const QString& accessible_name) {
-    return new NumberBox(accessible_name, event_turns_text, kTurnDigits);
+QLineEdit* turns_box(const QString& accessible_name) {
+    return canonical_box(accessible_name, event_turns_text, kTurnDigits);
 }
+
+int turns_in(const QLineEdit* box) { return event_turns_value(box->text().toStdString()); }
 
 QRadioButton* option(const QString& caption, QButtonGroup* group, int id) {
     auto* button = new QRadioButton(caption);
@@ -189,17 +191,16 @@ QWidget* EventDialog::build_advanced_tab() {
     return page;
 }
 
-void EventDialog::link_numbers(NumberBox* first, NumberBox* second) {
-    connect(first, &NumberBox::number_edited, this, [first, second] {
-        const int low = event_turns_value(first->typed());
-        const int high = event_turns_value(second->typed());
-        if (raised_second(low, high) != high) second->set_number(low);
-    });
-    connect(second, &QLineEdit::editingFinished, this, [first, second] {
-        const int low = event_turns_value(first->typed());
-        const int high = event_turns_value(second->typed());
-        if (raised_second(low, high) != high) second->set_number(low);
-    });
+void EventDialog::link_numbers(QLineEdit* first, QLineEdit* second) {
+    // Connected after the boxes keep their numbers canonical, so the texts
+    // read here are the numbers.
+    const auto raise = [first, second] {
+        const int high = turns_in(second);
+        const int raised = raised_second(turns_in(first), high);
+        if (raised != high) second->setText(QString::number(raised));
+    };
+    connect(first, &QLineEdit::textEdited, this, raise);
+    connect(second, &QLineEdit::editingFinished, this, raise);
 }
 
 template <class Rule>
@@ -227,16 +228,16 @@ void EventDialog::show_choices(const EventForm& f) {
 void EventDialog::fill(const EventForm& f) {
     filling_ = true;
     name_->setText(qt_text(f.name));
-    start_min_->set_number(f.start_min);
-    start_max_->set_number(f.start_max);
+    start_min_->setText(QString::number(f.start_min));
+    start_max_->setText(QString::number(f.start_max));
     start_task_->setCurrentIndex(f.start_task);
-    length_min_->set_number(f.length_min);
-    length_max_->set_number(f.length_max);
+    length_min_->setText(QString::number(f.length_min));
+    length_max_->setText(QString::number(f.length_max));
     rooms_->set_flags(f.rooms);
     start_text_->set_text(f.start_text);
     looking_text_->set_text(f.looking_text);
     for (size_t k = 0; k < 2; ++k) {
-        midway_turns_[k]->set_number(f.midway_turns[k]);
+        midway_turns_[k]->setText(QString::number(f.midway_turns[k]));
         midway_text_[k]->set_text(f.midway_text[k]);
     }
     finish_text_->set_text(f.finish_text);
@@ -259,18 +260,18 @@ EventForm EventDialog::form() const {
     EventForm f;
     f.name = name_->text().toStdString();
     f.start = std::max(0, start_->checkedId());
-    f.start_min = event_turns_value(start_min_->typed());
-    f.start_max = event_turns_value(start_max_->typed());
+    f.start_min = turns_in(start_min_);
+    f.start_max = turns_in(start_max_);
     f.start_task = std::max(0, start_task_->currentIndex());
-    f.length_min = event_turns_value(length_min_->typed());
-    f.length_max = event_turns_value(length_max_->typed());
+    f.length_min = turns_in(length_min_);
+    f.length_max = turns_in(length_max_);
     f.restart_at_once = restart_at_once_->isChecked();
     f.restart_delayed = restart_delayed_->isChecked();
     f.rooms = rooms_->flags();
     f.start_text = start_text_->text();
     f.looking_text = looking_text_->text();
     for (size_t k = 0; k < 2; ++k) {
-        f.midway_turns[k] = event_turns_value(midway_turns_[k]->typed());
+        f.midway_turns[k] = turns_in(midway_turns_[k]);
         f.midway_text[k] = midway_text_[k]->text();
     }
     f.finish_text = finish_text_->text();

@@ -22,7 +22,6 @@ class QTabWidget;
 namespace vortan::generator {
 
 class MediaButtons;
-class NumberBox;
 class ParagraphEdit;
 class RoomFlagListWidget;
 
@@ -54,7 +53,7 @@ private:
     void change(Rule rule);
     // A "between" pair: raising the first raises the second; a second left
     // below the first is raised to it.
-    void link_numbers(NumberBox* first, NumberBox* second);
+    void link_numbers(QLineEdit* first, QLineEdit* second);
 
     EditorContext context_;
     Event event_;
@@ -64,18 +63,18 @@ private:
     // "Timings"
     QLineEdit* name_ = nullptr;
     QButtonGroup* start_ = nullptr;
-    NumberBox* start_min_ = nullptr;
-    NumberBox* start_max_ = nullptr;
+    QLineEdit* start_min_ = nullptr;
+    QLineEdit* start_max_ = nullptr;
     QComboBox* start_task_ = nullptr;
-    NumberBox* length_min_ = nullptr;
-    NumberBox* length_max_ = nullptr;
+    QLineEdit* length_min_ = nullptr;
+    QLineEdit* length_max_ = nullptr;
     QCheckBox* restart_at_once_ = nullptr;
     QCheckBox* restart_delayed_ = nullptr;
     RoomFlagListWidget* rooms_ = nullptr;
     // "Description"
     ParagraphEdit* start_text_ = nullptr;
     ParagraphEdit* looking_text_ = nullptr;
-    std::array<NumberBox*, 2> midway_turns_{};
+    std::array<QLineEdit*, 2> midway_turns_{};
     std::array<ParagraphEdit*, 2> midway_text_{};
     ParagraphEdit* finish_text_ = nullptr;
     std::array<MediaButtons*, kEventMediaPairs> media_{};

@@ -16,6 +16,7 @@
 
 #include "generator/window/combo_lists.h"
 #include "generator/window/editor_frame.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/media_buttons.h"
 #include "generator/window/paragraph_edit.h"
 #include "generator/window/room_flag_list_widget.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "generator/window/combo_lists.h"
-#include "generator/window/editor_frame.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/paragraph_edit.h"
 
 namespace vortan::generator {
@@ -41,7 +41,7 @@ TopicDialog::TopicDialog(const EditorContext& context, const std::string& charac
     task_row->addWidget(caption_for(QStringLiteral("is complete, then show:"), alt_reply_));
     layout->addLayout(task_row);
     layout->addWidget(alt_reply_, 1);
-    layout->addWidget(ok_cancel_buttons(this));
+    layout->addWidget(ok_cancel(this));
     subjects_->setFocus();
 }
 

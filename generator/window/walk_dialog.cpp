@@ -6,13 +6,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "generator/window/combo_lists.h"
-#include "generator/window/editor_frame.h"
-#include "generator/window/number_box.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/paragraph_edit.h"
 
 namespace vortan::generator {
@@ -25,8 +25,8 @@ StepDialog::StepDialog(const EditorContext& context, const WalkStep* existing, Q
     destination_ = choice_box(QStringLiteral("Where should character move to:"),
                               step_destination_lines(context.adventure));
     destination_->setCurrentIndex(shown.dest >= 0 && shown.dest < destination_->count() ? shown.dest : 0);
-    turns_ = new NumberBox(QStringLiteral("How long should they stay here:"), step_turns_text, 3);
-    turns_->set_number(step_turns_value(std::to_string(shown.turns)));
+    turns_ = canonical_box(QStringLiteral("How long should they stay here:"), step_turns_text, 3);
+    turns_->setText(QString::number(step_turns_value(std::to_string(shown.turns))));
 
     auto* grid = new QGridLayout;
     grid->addWidget(caption_for(QStringLiteral("Where should character move to:"), destination_), 0, 0);
@@ -39,11 +39,11 @@ StepDialog::StepDialog(const EditorContext& context, const WalkStep* existing, Q
     grid->addLayout(turns_row, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(ok_cancel_buttons(this));
+    layout->addWidget(ok_cancel(this));
 }
 
 WalkStep StepDialog::step() const {
-    return step_from_dialog(destination_->currentIndex(), step_turns_value(turns_->typed()));
+    return step_from_dialog(destination_->currentIndex(), step_turns_value(turns_->text().toStdString()));
 }
 
 WalkDialog::WalkDialog(const EditorContext& context, const Walk* existing, QWidget* parent)
@@ -102,7 +102,7 @@ WalkDialog::WalkDialog(const EditorContext& context, const Walk* existing, QWidg
     end->addWidget(caption_for(QStringLiteral("Walk can be terminated if completed task:"), end_task_));
     end->addWidget(end_task_, 1);
     layout->addLayout(end);
-    layout->addWidget(ok_cancel_buttons(this));
+    layout->addWidget(ok_cancel(this));
 
     start_task_->setCurrentIndex(working_.start_task);
     loop_->setChecked(working_.loop != 0);

@@ -13,12 +13,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
 namespace vortan::generator {
 
-class NumberBox;
 class ParagraphEdit;
 
 class StepDialog : public QDialog {
@@ -32,7 +32,7 @@ public:
 
 private:
     QComboBox* destination_ = nullptr;
-    NumberBox* turns_ = nullptr;
+    QLineEdit* turns_ = nullptr;
 };
 
 class WalkDialog : public QDialog {

@@ -221,15 +221,6 @@ TEST(CharacterForm, ANameIsRequired) {
     EXPECT_FALSE(character_form_problem(form).has_value());
 }
 
-TEST(BattleValues, AreKeptCanonicalInFourCharacters) {
-    const struct {
-        const char* typed;
-        const char* shown;
-    } cases[] = {{"12", "12"}, {"12ab", "12"}, {"ab", "0"},  {"", "0"},     {"-", "-"},
-                 {"-7", "-7"}, {"007", "7"},   {"-0", "0"}, {"12345", "1234"}, {"--1", "0"}};
-    for (const auto& c : cases) EXPECT_EQ(battle_value_text(c.typed), c.shown) << c.typed;
-}
-
 TEST(Topics, StoreSubjectsInLowerCaseAndRepliesAsOneParagraph) {
     const Adventure adv = rich_adventure();
     const struct {

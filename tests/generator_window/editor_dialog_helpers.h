@@ -77,11 +77,13 @@ inline void retype(QWidget* root, const QString& name, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-// Clicks the push button captioned `caption` (with its "&") in `dialog`.
-inline void press(QWidget* dialog, const QString& caption) {
+// Clicks the push button captioned `caption` in `dialog` (not in a dialog
+// it opened); mnemonic marks do not count.
+inline void press(QWidget* dialog, QString caption) {
+    caption.remove(QLatin1Char('&'));
     QPushButton* button = nullptr;
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == caption && b->window() == dialog) button = b;
+        if (b->text().remove(QLatin1Char('&')) == caption && b->window() == dialog) button = b;
     ASSERT_NE(button, nullptr) << "no button " << caption.toStdString();
     button->click();
 }
