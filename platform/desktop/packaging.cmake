@@ -9,16 +9,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "kit for writing and playing text adventures
- VORTAN holds taleforge, the Generator, in which an author builds the rooms,
- objects, tasks, events and characters of a text adventure (interactive
- fiction) and saves them as an adventure file, and taleplay, the Runner,
- which plays such a file in a window or in a terminal, with saved games,
- undo, a map, hints, battles and high scores. taleplay --check replays a
- walkthrough and checks every reply.")
+    "VORTAN holds taleforge, the Generator, in which an author builds the rooms,
+objects, tasks, events and characters of a text adventure (interactive
+fiction) and saves them as an adventure file, and taleplay, the Runner,
+which plays such a file in a window or in a terminal, with saved games,
+undo, a map, hints, battles and high scores. taleplay --check replays a
+walkthrough and checks every reply.")
 # The libraries the programs link, found by dpkg-shlibdeps; the plug-ins Qt
 # loads at run time are named here: the SVG icons and the window system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
