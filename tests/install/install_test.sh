@@ -44,9 +44,17 @@ for page in taleplay taleforge; do
   ls "$prefix"/share/man/man1/"$page".1* >/dev/null 2>&1 || fail "the manual page $page(1) was not installed"
 done
 
-# The installed Runner, from the installation (not the build).
-version=$(cd "$work" && "$prefix/bin/taleplay" --version) || fail "taleplay --version exited with $?"
-[[ $version == "taleplay (VORTAN Runner) "* ]] || fail "taleplay --version said: $version"
+# The installed programs, from the installation (not the build).
+for program in "taleplay (VORTAN Runner)" "taleforge (VORTAN Generator)"; do
+  name=${program%% *}
+  version=$(cd "$work" && "$prefix/bin/$name" --version) || fail "$name --version exited with $?"
+  [[ $version == "$program "* ]] || fail "$name --version said: $version"
+  # Every option the program's help names has its place in its manual page.
+  page=$(gzip -dcf "$prefix"/share/man/man1/"$name".1* 2>/dev/null | sed 's/\\-/-/g')
+  for option in $("$prefix/bin/$name" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$page" || fail "$name(1) does not mention $option"
+  done
+done
 for name in cloak showcase; do
   if ! (cd "$work" && "$prefix/bin/taleplay" --check "$source/examples/$name.walk" --seed 1 \
         "$build/examples/$name.taf") >"$work/$name.check" 2>&1; then
