@@ -27,6 +27,7 @@
 #include "generator/window/settings_dialog.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
+#include "platform/desktop/program_icons.h"
 
 namespace vortan::generator {
 
@@ -77,6 +78,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
       qt_ui_(this),
       ui_(&qt_ui_) {
     setObjectName(QStringLiteral("GeneratorWindow"));
+    setWindowIcon(platform::desktop_icon(QLatin1String(platform::kGeneratorIconName)));
     FileSettings& fs = session_.settings();
     fs.backups = settings_.backups;
     fs.game_path = settings_.game_path;
