@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "generator/adventure_forms.h"
 #include "generator/editing.h"
@@ -37,8 +38,7 @@ QGroupBox* option_group(const QString& caption, const ChoiceLines& lines, QButto
     group = new QButtonGroup(owner);
     auto* layout = new QHBoxLayout(box);
     for (size_t k = 0; k < lines.size(); ++k) {
-        auto* option = new QRadioButton(qt_text(lines[k]));
-        option->setAccessibleName(qt_text(lines[k]));
+        auto* option = named(new QRadioButton(qt_text(lines[k])), qt_text(lines[k]));
         group->addButton(option, static_cast<int>(k));
         layout->addWidget(option);
     }
@@ -51,7 +51,8 @@ void check_option(QButtonGroup* group, int id) {
 }
 
 int battle_value(const QLineEdit* box) {
-    return static_cast<int>(held_number_value(box->text().toStdString(), -32768, 32767));
+    return static_cast<int>(
+        held_number_value(box->text().toStdString(), std::numeric_limits<i16>::min(), std::numeric_limits<i16>::max()));
 }
 
 int row_of(const QListWidget* list) {

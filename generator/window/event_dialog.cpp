@@ -32,8 +32,7 @@ QLineEdit* turns_box(const QString& accessible_name) {
 int turns_in(const QLineEdit* box) { return event_turns_value(box->text().toStdString()); }
 
 QRadioButton* option(const QString& caption, QButtonGroup* group, int id) {
-    auto* button = new QRadioButton(caption);
-    button->setAccessibleName(spoken(caption));
+    auto* button = named(new QRadioButton(caption), caption);
     group->addButton(button, id);
     return button;
 }
