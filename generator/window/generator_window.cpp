@@ -520,6 +520,8 @@ void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
     if (kind == RecordKind::kRoom) return open_room_editor(0);
     if (kind == RecordKind::kObject) return open_object_editor(-1);
+    if (kind == RecordKind::kEvent) return open_event_editor(-1);
+    if (kind == RecordKind::kCharacter) return open_character_editor(-1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
@@ -527,6 +529,8 @@ void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
     if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
     if (kind == RecordKind::kObject) return open_object_editor(row);
+    if (kind == RecordKind::kEvent) return open_event_editor(row);
+    if (kind == RecordKind::kCharacter) return open_character_editor(row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
