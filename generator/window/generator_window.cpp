@@ -15,10 +15,19 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "generator/tads_export.h"
+#include "generator/text_export.h"
+#include "generator/window/adventure_text_dialogs.h"
+#include "generator/window/advanced_dialog.h"
+#include "generator/window/dependency_window.h"
+#include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
+#include "generator/window/options_dialog.h"
+#include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
+#include "platform/desktop/program_icons.h"
 
 namespace vortan::generator {
 
@@ -69,12 +78,14 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
       qt_ui_(this),
       ui_(&qt_ui_) {
     setObjectName(QStringLiteral("GeneratorWindow"));
+    setWindowIcon(platform::desktop_icon(QLatin1String(platform::kGeneratorIconName)));
     FileSettings& fs = session_.settings();
     fs.backups = settings_.backups;
     fs.game_path = settings_.game_path;
     fs.runner_location = settings_.location;
     fs.program_folder = program_folder_;
     fs.master_password = settings_.master_password;
+    session_.set_tads_exporter(write_tads_source);
     session_.on_game_path_changed([this](const std::string& path) {
         settings_.game_path = path;
         write_game_path_setting(path);
@@ -130,8 +141,7 @@ void GeneratorWindow::build_menus() {
     QMenu* export_menu = file->addMenu(QStringLiteral("&Export"));
     export_menu->addAction(QStringLiteral("&Module"))->setEnabled(false);
     export_vlr_action_ = command(export_menu, QStringLiteral("&Language Resource"), &GeneratorWindow::export_language_resource);
-    connect(export_menu->addAction(QStringLiteral("&Text data file")), &QAction::triggered, this,
-            [this] { not_there_yet("The text data file export"); });
+    command(export_menu, QStringLiteral("&Text data file"), &GeneratorWindow::export_text_data_file);
     file->addSeparator();
     password_action_ = command(file, QStringLiteral("Add &Password..."), &GeneratorWindow::password_command);
     command(file, QStringLiteral("Se&ttings..."), &GeneratorWindow::settings_dialog);
@@ -152,19 +162,15 @@ void GeneratorWindow::build_menus() {
     }
 
     QMenu* adventure = menuBar()->addMenu(QStringLiteral("&Adventure"));
-    for (const char* item : {"&Introduction...", "&Options...", "&Winning...", "&Player...", "&Advanced..."}) {
-        const QString caption = QString::fromLatin1(item);
-        connect(adventure->addAction(caption), &QAction::triggered, this, [this, caption] {
-            QString name = caption;
-            name.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-            not_there_yet("The " + name.toStdString() + " dialog");
-        });
-    }
+    command(adventure, QStringLiteral("&Introduction..."), &GeneratorWindow::introduction_dialog);
+    command(adventure, QStringLiteral("&Options..."), &GeneratorWindow::options_dialog);
+    command(adventure, QStringLiteral("&Winning..."), &GeneratorWindow::winning_dialog);
+    command(adventure, QStringLiteral("&Player..."), &GeneratorWindow::player_dialog);
+    command(adventure, QStringLiteral("&Advanced..."), &GeneratorWindow::advanced_dialog);
     adventure->addSeparator();
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
-    QAction* deps_action = adventure->addAction(QStringLiteral("Show &Dependencies"));
-    deps_action->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(deps_action, &QAction::triggered, this, [this] { not_there_yet("The task dependency tree"); });
+    QAction* deps_action = command(adventure, QStringLiteral("Show &Dependencies"), &GeneratorWindow::show_dependencies,
+                                   QKeySequence(Qt::Key_F3));
     QAction* run_action = command(adventure, QStringLiteral("&Run Adventure"), &GeneratorWindow::run_adventure, QKeySequence(Qt::Key_F5));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -197,8 +203,7 @@ void GeneratorWindow::build_menus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     command(help, QStringLiteral("Online &Tutorial"), &GeneratorWindow::online_tutorial);
     command(help, QStringLiteral("Tutorial &location..."), &GeneratorWindow::tutorial_location);
-    QAction* search_action = help->addAction(QStringLiteral("&Search..."));
-    connect(search_action, &QAction::triggered, this, [this] { not_there_yet("Search"); });
+    QAction* search_action = command(help, QStringLiteral("&Search..."), &GeneratorWindow::find);
     command(help, QStringLiteral("&About Generator..."), &GeneratorWindow::about);
 
     toolbar_ = addToolBar(QStringLiteral("Toolbar"));
@@ -245,8 +250,7 @@ void GeneratorWindow::build_lists() {
         connect(list, &ListWindow::delete_requested, this, [this, kind](int row) { delete_record(kind, row); });
         connect(list, &ListWindow::insert_task_requested, this, [this](int row) { insert_task(row); });
         connect(list, &ListWindow::duplicate_task_requested, this, [this](int row) { duplicate_task(row); });
-        connect(list, &ListWindow::dependencies_requested, this,
-                [this] { not_there_yet("The task dependency tree"); });
+        connect(list, &ListWindow::dependencies_requested, this, [this](int row) { show_task_dependencies(row); });
         if (kind == RecordKind::kRoom) {
             connect(list, &ListWindow::row_clicked, this, [this](int row) {
                 if (map_ && map_->isVisible() && row >= 0) map_->show_map(row + 1);
@@ -360,6 +364,10 @@ void GeneratorWindow::export_language_resource() {
     session_.export_language_resource(*ui_);
 }
 
+void GeneratorWindow::export_text_data_file() {
+    vortan::export_text_data_file(*ui_, session_.adventure());
+}
+
 void GeneratorWindow::show_map() {
     const Adventure& adv = session_.adventure();
     if (adv.room_count() == 0) {
@@ -381,6 +389,51 @@ void GeneratorWindow::show_map() {
     if (screen && map_->width() >= screen->geometry().width()) map_->setWindowState(Qt::WindowMaximized);
 }
 
+void GeneratorWindow::show_dependencies() {
+    if (dependencies_ && dependencies_->isVisible()) {
+        // An open window is only focused, not drawn again.
+        dependencies_->raise();
+        dependencies_->activateWindow();
+        return;
+    }
+    const Adventure& adv = session_.adventure();
+    if (adv.tasks.empty()) ui_->tell(Notice{Icon::kInformation, "", "There are no tasks defined."});
+    open_dependencies(winning_task(adv));
+}
+
+void GeneratorWindow::show_task_dependencies(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= session_.adventure().tasks.size()) return;
+    if (dependencies_ && dependencies_->isVisible()) dependencies_->close();
+    open_dependencies(row);
+}
+
+void GeneratorWindow::open_dependencies(std::optional<int> task) {
+    if (!dependencies_) {
+        dependencies_ = new DependencyWindow(this);
+        dependencies_->on_open_record = [this](RecordKind kind, int index) { edit_record(kind, index); };
+        dependencies_->on_no_tag = [this] { ui_->tell(Notice{Icon::kInformation, "", "No Tag"}); };
+    }
+    dependencies_->restore_size();
+    dependencies_->clear_tree();
+    if (task) dependencies_->draw(session_.adventure(), *task);
+    dependencies_->show();
+    dependencies_->raise();
+    dependencies_->activateWindow();
+}
+
+void GeneratorWindow::find() {
+    if (!find_) {
+        find_ = new FindDialog(this, [this]() -> const Adventure& { return session_.adventure(); });
+        find_->on_message = [this](const Notice& message) { ui_->tell(message); };
+        find_->on_found = [this](const FoundRecord& found) {
+            show_list(found.kind);
+            list_window(found.kind)->select(found.index);
+            edit_record(found.kind, found.index);
+        };
+    }
+    find_->open_search();
+}
+
 void GeneratorWindow::settings_dialog() {
     SettingsDialog dialog(this, settings_.spellcheck, qs(settings_.dictionary), settings_.backups);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -388,6 +441,31 @@ void GeneratorWindow::settings_dialog() {
     settings_.dictionary = dialog.dictionary().toStdString();
     settings_.backups = dialog.backups();
     session_.settings().backups = settings_.backups;
+}
+
+void GeneratorWindow::introduction_dialog() {
+    IntroductionDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::options_dialog() {
+    OptionsDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::winning_dialog() {
+    WinningDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::player_dialog() {
+    PlayerDialog(this, session_.document()).exec();
+    refresh();
+}
+
+void GeneratorWindow::advanced_dialog() {
+    AdvancedDialog(this, session_.document(), *ui_).exec();
+    refresh();
 }
 
 void GeneratorWindow::online_tutorial() {
@@ -440,11 +518,19 @@ void GeneratorWindow::show_list(RecordKind kind) {
 
 void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
+    if (kind == RecordKind::kRoom) return open_room_editor(0);
+    if (kind == RecordKind::kObject) return open_object_editor(-1);
+    if (kind == RecordKind::kEvent) return open_event_editor(-1);
+    if (kind == RecordKind::kCharacter) return open_character_editor(-1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
 void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
+    if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
+    if (kind == RecordKind::kObject) return open_object_editor(row);
+    if (kind == RecordKind::kEvent) return open_event_editor(row);
+    if (kind == RecordKind::kCharacter) return open_character_editor(row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
@@ -488,6 +574,7 @@ void GeneratorWindow::closeEvent(QCloseEvent* event) {
 void GeneratorWindow::quit_sequence() {
     if (map_ && map_->isVisible()) map_->save_settings();
     if (map_) map_->close();
+    if (dependencies_ && dependencies_->isVisible()) dependencies_->close();  // keeps its size
     const QScreen* screen = this->screen();
     if (!isMinimized()) {
         settings_.window_height = isMaximized() && screen ? screen->geometry().height() * kTwipsPerPixel

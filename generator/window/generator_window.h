@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "generator/file_commands.h"
@@ -24,6 +25,8 @@ class MapWindow;
 
 namespace vortan::generator {
 
+class DependencyWindow;
+class FindDialog;
 class ListWindow;
 
 class GeneratorWindow : public QMainWindow {
@@ -57,8 +60,23 @@ public:
     void override_maximum_score();
     void import_language_resource();
     void export_language_resource();
+    void export_text_data_file();
     void show_map();
+    // "Show &Dependencies" (F3): the winning task's tree.
+    void show_dependencies();
+    // The Tasks window's "&Show Dependencies": the tree of task `row`.
+    void show_task_dependencies(int row);
+    DependencyWindow* dependency_window() const { return dependencies_; }
+    // "&Help" → "&Search...": the Find dialog.
+    void find();
+    FindDialog* find_dialog() const { return find_; }
     void settings_dialog();
+    // The adventure-wide dialogs of the "&Adventure" menu.
+    void introduction_dialog();
+    void options_dialog();
+    void winning_dialog();
+    void player_dialog();
+    void advanced_dialog();
     void online_tutorial();
     void tutorial_location();
     void about();
@@ -80,6 +98,15 @@ private:
     void build_menus();
     void build_lists();
     void not_there_yet(const std::string& what);
+    // Shows the dependency window with the tree of `task`, or empty.
+    void open_dependencies(std::optional<int> task);
+    // The room editor for room `room` (1-based), or to add one when 0; the
+    // object editor for object `index`, or to add one when -1.
+    void open_room_editor(int room);
+    void open_object_editor(int index);
+    // The event and character editors for record `index`, or to add one when -1.
+    void open_event_editor(int index);
+    void open_character_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
@@ -99,6 +126,8 @@ private:
     QAction* export_vlr_action_ = nullptr;
     QAction* toolbar_action_ = nullptr;
     std::unique_ptr<MapWindow> map_;
+    DependencyWindow* dependencies_ = nullptr;  // created on first use
+    FindDialog* find_ = nullptr;                // created on first use, then only hidden
 };
 
 }  // namespace vortan::generator
