@@ -62,7 +62,8 @@ void show_history(EngineState& engine) {
     }
 }
 
-// The built-in verbs and the fallback replies (after handler chain A).
+// The built-in verbs and the fallback replies, for a command that taking,
+// dropping, the inventory, containers and the author's tasks left alone.
 Fallback other_handlers(EngineState& engine) {
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
@@ -151,7 +152,8 @@ void handle_typed_line(EngineState& engine) {
         const std::string rest = prepare_command(engine);
 
         Fallback outcome = Fallback::kDone;
-        if (!(take_command(engine) || drop_command(engine) || inventory_command(engine) || container_command(engine) || run_matching_task(engine, TaskRun::kByPlayer)))
+        if (!(take_command(engine) || drop_command(engine) || inventory_command(engine) || container_command(engine) ||
+              run_matching_task(engine, TaskRun::kByPlayer)))
             outcome = other_handlers(engine);
         if (outcome == Fallback::kFinished) return;
         if (outcome == Fallback::kRestart) {

@@ -35,10 +35,6 @@ class InputLine;
 class OutputPane;
 class PictureViewer;
 
-// "Text Adventure Files (*.taf)|*.taf|All files (*.*)|*.*" in the form of
-// Qt's file dialogs: "Text Adventure Files (*.taf);;All files (*)".
-std::string qt_file_filter(const std::string& filter);
-
 struct WindowOptions {
     std::optional<std::uint64_t> seed;
     std::string program_folder;

@@ -134,13 +134,8 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from) {
     return rooms;
 }
 
-bool find_route(EngineState& engine, int target, int from, int mode) {
-    const Adventure& adv = engine.adv;
-    switch (mode) {
-    case 1: return travel_to(engine, target) != Journey::kNoRoute;
-    case 2: return !reachable_visited_rooms(adv, from).empty();
-    default: return adv.valid_room(target) && (target == from || !route_between(adv, from, target).empty());
-    }
+bool can_reach(const Adventure& adv, int from, int target) {
+    return adv.valid_room(target) && (target == from || !route_between(adv, from, target).empty());
 }
 
 Journey travel_to(EngineState& engine, int target) {

@@ -20,10 +20,8 @@ std::vector<int> route_between(const Adventure& adv, int from, int target);
 // (the control panel's "Goto" list).
 std::vector<int> reachable_visited_rooms(const Adventure& adv, int from);
 
-// mode 3: true when target can be reached from `from` now, or is `from`.
-// mode 1: travel there (see `travel_to`); true when the route exists.
-// mode 2: true when some visited room can be reached (see reachable_visited_rooms).
-bool find_route(EngineState& engine, int target, int from, int mode);
+// True when `target` is a room that can be reached from `from` now, or is `from`.
+bool can_reach(const Adventure& adv, int from, int target);
 
 // What "go to ROOM" or "goto ROOM" did.
 enum class GoTo {

@@ -20,9 +20,10 @@ namespace {
 inline constexpr int kStepHidden = 0;
 inline constexpr int kStepFollowPlayer = 1;
 
-// Media slots of a character's texts.
-inline constexpr size_t kLeavingMedia = 2;
-inline constexpr size_t kEnteringMedia = 3;
+// Media slots of a character's texts: its sound and picture for entering
+// the player's room, and for leaving it.
+inline constexpr size_t kEnteringMedia = 2;
+inline constexpr size_t kLeavingMedia = 3;
 
 bool task_done(const Adventure& adv, int task_number) {
     return task_number >= 1 && task_number <= static_cast<int>(adv.tasks.size()) &&

@@ -210,7 +210,7 @@ TEST(CharacterWalks, AWalkStartedByATaskTakesItsFirstStepAtOnceAndMeetsThePlayer
     steps.meet_player_task = static_cast<i16>(greet);
     w.who(bob).walks = {steps};
     w.who(bob).show_moves = 1;
-    w.who(bob).sounds = {"", "", "leave.wav", "enter.wav"};
+    w.who(bob).sounds = {"", "", "enter.wav", "leave.wav"};
     Game game(w.b.build());
     game.open();
     const Character& b = game.engine.adv.characters[static_cast<size_t>(bob)];
@@ -227,6 +227,27 @@ TEST(CharacterWalks, AWalkStartedByATaskTakesItsFirstStepAtOnceAndMeetsThePlayer
     EXPECT_EQ(b.walks[0].countdown, 0);
     EXPECT_EQ(b.seen, 1);
     EXPECT_EQ(game.front.sounds, std::vector<std::string>{"enter.wav"});
+}
+
+// A character's media: slot 2 for entering the player's room, slot 3 for
+// leaving it, as the Generator's character dialog stores them.
+TEST(CharacterWalks, EnteringAndLeavingPlayTheirOwnSoundAndPicture) {
+    World w;
+    int ann = w.b.character("Ann", w.kitchen, 1);
+    w.who(ann).walks = {walk({{w.code(w.hall), 1}, {w.code(w.garden), 1}}, true)};
+    w.who(ann).show_moves = 1;
+    w.who(ann).sounds = {"describe.wav", "other.wav", "enter.wav", "leave.wav"};
+    w.who(ann).pictures = {"describe.png", "other.png", "enter.png", "leave.png"};
+    Game game(w.b.build());
+    game.open();
+    game.front.sounds.clear();
+    game.front.pictures.clear();
+    play_transcript(game, {{"z", "Time passes...\nAnn walks towards you from the north.\n"}});
+    EXPECT_EQ(game.front.sounds, std::vector<std::string>{"enter.wav"});
+    EXPECT_EQ(game.front.pictures, std::vector<std::string>{"enter.png"});
+    play_transcript(game, {{"z", "Time passes...\nAnn walks off to the east.\n"}});
+    EXPECT_EQ(game.front.sounds, (std::vector<std::string>{"enter.wav", "leave.wav"}));
+    EXPECT_EQ(game.front.pictures, (std::vector<std::string>{"enter.png", "leave.png"}));
 }
 
 TEST(CharacterWalks, ALoopingWalkStartsAtOnceAndGoesRoundAgain) {
