@@ -99,12 +99,17 @@ Fallback other_handlers(EngineState& engine) {
     return fallback_commands(engine);
 }
 
+// A reply that asks for an instrument ("With what?", "What do you want to
+// attack the troll with?"), the engine's own or an author's task's: the
+// next line answers it and completes the command.
+bool asks_for_instrument(const std::string& reply) { return reply == "With what?" || ends_with(reply, "with?"); }
+
 // Steps after the handlers: the pending question, the world's turn, the reply.
 void finish_command(EngineState& engine, const std::string& pending_at_entry) {
     TurnState& turn = engine.turn;
     Adventure& adv = engine.adv;
     const std::string& reply = turn.reply_text;
-    if (holds_standard_reply(turn, StandardReply::kWithWhat)) turn.pending_question = turn.command + " with ";
+    if (asks_for_instrument(reply)) turn.pending_question = turn.command + " with ";
 
     const bool character = names_character(adv, turn.command);
     if (reply.empty() && !character) turn.reply_text = adv.not_understood;

@@ -144,7 +144,6 @@ void attack_one(EngineState& engine, int ch, const std::string& verb) {
         if (held >= 2) {
             add_sentence_gap(reply);
             reply += "What do you want to attack " + name + " with?";
-            mark_standard_reply(turn, StandardReply::kWithWhat);
             turn.pending_question = "attack " + to_lower(name) + " with";
             return;
         }

@@ -9,6 +9,7 @@
 #include "runner/text/words.h"
 #include "runner/world/characters.h"
 #include "runner/world/inventory.h"
+#include "runner/world/other_verbs.h"
 #include "runner/state/object_queries.h"
 
 namespace vortan::runner {
@@ -169,11 +170,11 @@ void conversation(Reaction& r) {
         const std::string subject_text = unescape_typed(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
         if (answer_from_topics(r, subject_text)) return;
         if (subject_text == "<subject>") r.reply = "Smart Alec!";
-        if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kCannotTalkToThat))
+        if (r.reply.empty() || r.reply == cannot_talk_to_that(r.adv))
             r.reply = r.name() + " does not respond to " + r.possessive() + " question.";
     } else if (r.in_room) {
         if (r.no_task()) r.reply = use_the_format(r.name());
-    } else if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kCannotTalkToThat)) {
+    } else if (r.reply.empty() || r.reply == cannot_talk_to_that(r.adv)) {
         r.reply = r.name() + " isn't here!";
     }
 }

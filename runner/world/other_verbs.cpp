@@ -122,7 +122,6 @@ private:
 
     void ask_with_what() {
         reply_ = "With what?";
-        mark_standard_reply(turn_, StandardReply::kWithWhat);
         const size_t with = find_word(command_, "with");
         turn_.pending_question = command_.substr(0, std::min(command_.size(), with + 5));
     }
@@ -209,14 +208,9 @@ private:
         if (!asking) return;
         if (word("about")) {
             const size_t about = find_word(command_, "about");
-            reply_ = subject_ + " can't talk to that.";
-            bool to_a_thing = false;
-            for (int ob : referred_) {
-                if (mention(ob) >= about) continue;
-                reply_ = subject_ + " get no reply from " + definite_name(ob) + ".";
-                to_a_thing = true;
-            }
-            if (!to_a_thing) mark_standard_reply(turn_, StandardReply::kCannotTalkToThat);
+            reply_ = cannot_talk_to_that(adv_);
+            for (int ob : referred_)
+                if (mention(ob) < about) reply_ = subject_ + " get no reply from " + definite_name(ob) + ".";
         } else if (!turn_.task_executed) {
             const int ob = main_ >= 0 ? main_ : referred_.empty() ? -1 : referred_.front();
             const std::string who = ob >= 0 ? adv_.objects[static_cast<size_t>(ob)].prefix + " " +
@@ -351,6 +345,8 @@ private:
 };
 
 }  // namespace
+
+std::string cannot_talk_to_that(const Adventure& adv) { return adv.pronouns[0] + " can't talk to that."; }
 
 bool other_verbs_command(EngineState& engine) {
     OtherVerbs(engine).answer();
