@@ -59,7 +59,8 @@ private:
     std::ostream& err_;
 };
 
-// The adventure as the Generator would hold it after opening `path`.
+}  // namespace
+
 std::optional<Adventure> read_adventure(const std::string& path, std::ostream& err) {
     TerminalPrompts prompts(err);
     EditLoad load = open_for_editing(path, prompts, "");
@@ -77,6 +78,8 @@ std::optional<Adventure> read_adventure(const std::string& path, std::ostream& e
     const bool stores_max_score = version_hundredths(load.version) >= kCurrentVersion;
     return opened_document(std::move(load.adventure), stores_max_score).adventure;
 }
+
+namespace {
 
 using Exporter = std::optional<std::string> (*)(const std::string& path, const Adventure& adv);
 

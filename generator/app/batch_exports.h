@@ -4,10 +4,17 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/adventure.h"
+
 namespace vortan::generator {
+
+// The adventure as the Generator would hold it after opening `path`; when
+// it cannot be read, says why on `err` and gives nothing.
+std::optional<Adventure> read_adventure(const std::string& path, std::ostream& err);
 
 // --export-text FILE.taf OUT.txt
 int run_export_text(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
