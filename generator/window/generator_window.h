@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "generator/adventure_check.h"
 #include "generator/file_commands.h"
 #include "generator/window/generator_settings.h"
 #include "generator/window/qt_file_ui.h"
@@ -25,6 +26,7 @@ class MapWindow;
 
 namespace vortan::generator {
 
+class CheckWindow;
 class DependencyWindow;
 class FindDialog;
 class ListWindow;
@@ -70,6 +72,9 @@ public:
     // "&Help" → "&Search...": the Find dialog.
     void find();
     FindDialog* find_dialog() const { return find_; }
+    // "&Adventure" → "&Check Adventure": the findings of the adventure check.
+    void show_check();
+    CheckWindow* check_window() const { return check_; }
     void settings_dialog();
     void online_tutorial();
     void tutorial_location();
@@ -98,6 +103,9 @@ private:
     // object editor for object `index`, or to add one when -1.
     void open_room_editor(int room);
     void open_object_editor(int index);
+    // The check shown again; what a finding's row opens.
+    void recheck();
+    void open_finding(const Finding& finding);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
@@ -119,6 +127,7 @@ private:
     std::unique_ptr<MapWindow> map_;
     DependencyWindow* dependencies_ = nullptr;  // created on first use
     FindDialog* find_ = nullptr;                // created on first use, then only hidden
+    CheckWindow* check_ = nullptr;              // created on first use
 };
 
 }  // namespace vortan::generator
