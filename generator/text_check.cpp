@@ -325,23 +325,31 @@ void reference_problems(std::string_view text, const Adventure& adv, const Refer
 
 void check_shown_texts(Findings& findings) {
     const Adventure& adv = findings.adventure();
+    const auto& resources = adv.language_resources;
+    // The language resources reword every text before it is cut at its tags;
+    // a text with no "<" or "%" gains one only from a resource's replacement.
+    auto resources_add = [&](char ch) {
+        return std::any_of(resources.begin(), resources.end(),
+                           [ch](const LanguageResource& r) { return r.replace.find(ch) != std::string::npos; });
+    };
+    const bool resources_add_tags = resources_add('<');
+    const bool resources_add_references = resources_add('%');
     std::optional<ReferenceNames> names;  // made for the first text with a "%"
     for_each_shown_text(adv, [&](CheckedRecord record, int number, const Field& field, const std::string& text) {
         const bool has_tag = text.find('<') != std::string::npos;
         const bool has_reference = text.find('%') != std::string::npos;
-        if (!has_tag && !has_reference && adv.language_resources.empty()) return;
+        if (!has_tag && !has_reference && !resources_add_tags && !resources_add_references) return;
         auto report = [&](Severity severity, std::string message) {
             findings.add(severity, record, number, field.text(), std::move(message));
         };
-        if (has_reference) {
+        if (has_reference || resources_add_references) {
             if (!names) names.emplace(adv);
             reference_problems(text, adv, *names, report);
         }
-        // Tags are cut after the language resources have done their work.
-        if (adv.language_resources.empty()) {
+        if (resources.empty()) {
             if (has_tag) markup_problems(text, report);
-        } else {
-            const std::string reworded = apply_language_resources(text, adv.language_resources);
+        } else if (has_tag || resources_add_tags) {
+            const std::string reworded = apply_language_resources(text, resources);
             if (reworded.find('<') != std::string::npos) markup_problems(reworded, report);
         }
     });

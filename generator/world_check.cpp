@@ -139,11 +139,14 @@ void check_hidden_objects(Findings& findings) {
     std::vector<bool> brought_out(adv.objects.size(), false);
     // Tasks move only dynamic objects; a move to "Hidden" brings nothing out.
     // A referenced object has been seen, so it cannot be one that never was.
+    std::vector<size_t> dynamic;  // the k-th dynamic object's index
+    for (size_t i = 0; i < adv.objects.size(); ++i)
+        if (in_sublist(adv.objects[i], SubList::kDynamic)) dynamic.push_back(i);
     for (const Task& task : adv.tasks)
         for (const Action& a : task.actions) {
             if (a.kind != 0 || a.subject < 3 || (a.relation == 0 && a.target == 0)) continue;
-            const int ob = xns(adv, a.subject - 3, SubList::kDynamic);
-            if (ob >= 0) brought_out[static_cast<size_t>(ob)] = true;
+            if (static_cast<size_t>(a.subject - 3) < dynamic.size())
+                brought_out[dynamic[static_cast<size_t>(a.subject - 3)]] = true;
         }
     for (const Event& e : adv.events)
         for (size_t k = 0; k < e.move_object.size(); ++k) {

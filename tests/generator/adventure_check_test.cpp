@@ -123,7 +123,19 @@ TEST(AdventureCheck, EachPlantedFaultGivesExactlyItsFinding) {
         {"a \"<\" in a restriction message",
          [](Adventure& a) { a.tasks[kRingBell - 1].restrictions[0].message = "Gold < 1"; }, E, R::kTask,
          kRingBell, "restriction 1 message", "has no \">\" after it"},
+        {"a tag a language resource puts in and no one closes",
+         [](Adventure& a) {
+             a.language_resources.push_back({"[em]", "<i>"});
+             a.room(kHall).long_desc = "A [em]plain hall.";
+         },
+         E, R::kRoom, kHall, "long description", "\"<i>\" is never closed"},
         // ---- references shown as written
+        {"a reference a language resource puts in",
+         [](Adventure& a) {
+             a.language_resources.push_back({"[gold]", "%gld%"});
+             a.room(kHall).long_desc = "You have [gold] gold.";
+         },
+         E, R::kRoom, kHall, "long description", "\"%gld%\" is neither a reference"},
         {"a misspelt reference", [](Adventure& a) { a.tasks[kRingBell - 1].completion_msg = "Ding, %playr%!"; }, E,
          R::kTask, kRingBell, "completion message", "\"%playr%\" is neither a reference the Runner knows nor a variable"},
         {"a reference in the wrong case", [](Adventure& a) { a.win_text = "You scored %Score%."; }, E, R::kAdventure,
