@@ -4,16 +4,14 @@
 
 namespace vortan {
 
-namespace {
-
-char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool same_ignoring_case(std::string_view text, size_t at, std::string_view part) {
+bool same_ignoring_case(std::string_view text, std::size_t at, std::string_view part) {
     if (at + part.size() > text.size()) return false;
-    for (size_t i = 0; i < part.size(); ++i)
-        if (lower(text[at + i]) != lower(part[i])) return false;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (lower_ascii(text[at + i]) != lower_ascii(part[i])) return false;
     return true;
 }
+
+namespace {
 
 bool contains_ignoring_case(std::string_view text, std::string_view part) {
     if (part.empty()) return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "model/text_markup.h"
@@ -16,6 +17,11 @@ namespace vortan {
 // stars must occur somewhere in the text; the first must begin it and the
 // last end it.
 bool checkstar(std::string_view text, std::string_view pattern);
+
+// ASCII letters in lower case; commands are compared ignoring case.
+inline char lower_ascii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+// Whether `part` stands in `text` at `at`, ignoring case.
+bool same_ignoring_case(std::string_view text, std::size_t at, std::string_view part);
 
 // The references a forward pattern has filled in from the command: the
 // first seen object it names (name or alias), the first character it names,

@@ -13,15 +13,6 @@ namespace vortan::runner {
 
 namespace {
 
-char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool same_ignoring_case(std::string_view text, size_t at, std::string_view part) {
-    if (at + part.size() > text.size()) return false;
-    for (size_t i = 0; i < part.size(); ++i)
-        if (lower(text[at + i]) != lower(part[i])) return false;
-    return true;
-}
-
 // Every command is matched against every pattern of every task, so the
 // patterns that need filling in are filled into one reused buffer and the
 // others are compared where they stand.
@@ -217,7 +208,7 @@ PatternIndex::Entry prepare(const std::string& stored, int slot, bool reverse) {
     entry.reverse = reverse;
     const size_t literal = std::min({stored.find('%'), stored.find('*'), stored.size(), entry.start.size()});
     entry.length = static_cast<std::uint8_t>(literal);
-    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower(stored[i]);
+    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower_ascii(stored[i]);
     return entry;
 }
 
@@ -244,7 +235,7 @@ const PatternIndex& pattern_index(Engine& engine) {
 bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
     if (text.size() < entry.length) return true;
     for (size_t i = 0; i < entry.length; ++i)
-        if (lower(text[i]) != entry.start[i]) return true;
+        if (lower_ascii(text[i]) != entry.start[i]) return true;
     return false;
 }
 

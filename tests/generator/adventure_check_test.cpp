@@ -73,6 +73,15 @@ int add_task(Adventure& adv, std::initializer_list<const char*> commands, const 
     return static_cast<int>(adv.tasks.size());
 }
 
+// A dynamic object that starts hidden.
+Object hidden_coin() {
+    Object coin;
+    coin.prefix = "a";
+    coin.name = "coin";
+    coin.location = 0;
+    return coin;
+}
+
 Event& add_event(Adventure& adv) {
     Event& e = adv.events.emplace_back();
     e.name = "Storm";
@@ -153,11 +162,7 @@ TEST(AdventureCheck, EachPlantedFaultGivesExactlyItsFinding) {
          "no exit, task or event leads here"},
         {"a hidden object nothing moves",
          [](Adventure& a) {
-             Object coin;
-             coin.prefix = "a";
-             coin.name = "coin";
-             coin.location = 0;
-             a.objects.push_back(coin);
+             a.objects.push_back(hidden_coin());
          },
          E, R::kObject, 3, "location", "it starts hidden and no task or event ever moves it"},
         {"a fixed object in no room",
@@ -323,11 +328,7 @@ TEST(AdventureCheck, WhatOnlyLooksLikeAFaultGivesNoFinding) {
          }},
         {"a hidden object an event brings out",
          [](Adventure& a) {
-             Object coin;
-             coin.prefix = "a";
-             coin.name = "coin";
-             coin.location = 0;
-             a.objects.push_back(coin);
+             a.objects.push_back(hidden_coin());
              Event& e = add_event(a);
              e.move_object[0] = 3;
              e.move_dest[0] = 2;
