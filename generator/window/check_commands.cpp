@@ -2,9 +2,7 @@
 // with the adventure, and what its rows open. A record's row opens the
 // record's editor, as a line of its list window would; a row about the
 // adventure as a whole opens the "&Adventure" menu's dialog for that field.
-#include <QAction>
-#include <QListWidget>
-#include <QMenuBar>
+#include <optional>
 
 #include "generator/window/check_window.h"
 #include "generator/window/generator_window.h"
@@ -28,16 +26,17 @@ std::optional<RecordKind> record_kind(CheckedRecord record) {
     return std::nullopt;
 }
 
-// The "&Adventure" menu item that edits a field of the adventure or the
-// player, or of the variables; empty when none does.
-QString adventure_dialog(const Finding& finding) {
-    if (finding.record == CheckedRecord::kPlayer) return QStringLiteral("&Player...");
-    if (finding.record == CheckedRecord::kVariable) return QStringLiteral("&Advanced...");
+// The "&Adventure" menu's dialog that edits a field of the adventure or the
+// player, or the variables; none where no dialog does.
+using AdventureDialog = void (GeneratorWindow::*)();
+AdventureDialog adventure_dialog(const Finding& finding) {
+    if (finding.record == CheckedRecord::kPlayer) return &GeneratorWindow::player_dialog;
+    if (finding.record == CheckedRecord::kVariable) return &GeneratorWindow::advanced_dialog;
     if (finding.field == checked_field::kIntroduction || finding.field == checked_field::kStartRoom)
-        return QStringLiteral("&Introduction...");
-    if (finding.field == checked_field::kWinningText) return QStringLiteral("&Winning...");
-    if (finding.field == checked_field::kNotUnderstood) return QStringLiteral("&Options...");
-    return {};
+        return &GeneratorWindow::introduction_dialog;
+    if (finding.field == checked_field::kWinningText) return &GeneratorWindow::winning_dialog;
+    if (finding.field == checked_field::kNotUnderstood) return &GeneratorWindow::options_dialog;
+    return nullptr;
 }
 
 }  // namespace
@@ -71,10 +70,7 @@ void GeneratorWindow::open_finding(const Finding& finding) {
     // No task wins: the tasks are where that is mended.
     if (finding.record == CheckedRecord::kAdventure && finding.field == checked_field::kWinning)
         return show_list(RecordKind::kTask);
-    const QString dialog = adventure_dialog(finding);
-    if (dialog.isEmpty()) return;
-    for (QAction* action : menuBar()->findChildren<QAction*>())
-        if (action->text() == dialog) return action->trigger();
+    if (const AdventureDialog dialog = adventure_dialog(finding)) (this->*dialog)();
 }
 
 }  // namespace vortan::generator

@@ -76,6 +76,12 @@ public:
     void show_check();
     CheckWindow* check_window() const { return check_; }
     void settings_dialog();
+    // The adventure-wide dialogs of the "&Adventure" menu.
+    void introduction_dialog();
+    void options_dialog();
+    void winning_dialog();
+    void player_dialog();
+    void advanced_dialog();
     void online_tutorial();
     void tutorial_location();
     void about();
@@ -106,6 +112,9 @@ private:
     // The check shown again; what a finding's row opens.
     void recheck();
     void open_finding(const Finding& finding);
+    // The event and character editors for record `index`, or to add one when -1.
+    void open_event_editor(int index);
+    void open_character_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),

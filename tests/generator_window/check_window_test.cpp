@@ -167,5 +167,76 @@ TEST_F(CheckWindowTest, CheckAgainAndANewAdventureKeepTheListTrue) {
     EXPECT_EQ(row(0).at(3), "no task or event can ever end the game with a win");
 }
 
+// Every kind of record a finding can be about opens where the author mends
+// it: events and characters their editors, the player, the variables and
+// the adventure's texts the "&Adventure" menu's dialogs.
+TEST_F(CheckWindowTest, EachKindOfFindingOpensWhereItIsMended) {
+    struct Case {
+        const char* what;
+        std::function<void(Adventure&)> plant;
+        QString record;  // the row's record column
+        QString field;
+        QString dialog;    // the object name of what opens
+        QString name_box;  // where it shows the record's name; empty for none
+        QString name;
+    };
+    const Case cases[] = {
+        {"an event that never starts",
+         [](Adventure& a) {
+             Event& storm = a.events.emplace_back();
+             storm.name = "Storm";
+             storm.start_type = 3;
+             storm.length_min = storm.length_max = 3;
+             storm.rooms.assign(2, 1);
+         },
+         "event 1 \"Storm\"", "start", "EventDialog", "Short name for this event:", "Storm"},
+        {"a character's unknown tag",
+         [](Adventure& a) {
+             Character& fox = a.characters.emplace_back();
+             fox.name = "Fox";
+             fox.location = 1;
+             fox.description = "A <blink>red</blink> fox.";
+         },
+         "character 1 \"Fox\"", "description", "CharacterDialog", "Name of character:", "Fox"},
+        {"the player's misspelt reference", [](Adventure& a) { a.player.description = "You, %playr%."; }, "player",
+         "description", "PlayerDialog", "", ""},
+        {"two variables of one name",
+         [](Adventure& a) {
+             a.variables.push_back(Variable{"gold", 0});
+             a.variables.push_back(Variable{"gold", 1});
+         },
+         "variable 2 \"gold\"", "", "AdvancedDialog", "", ""},
+        {"the introduction's open tag", [](Adventure& a) { a.intro_text = "<i>Once upon a time."; }, "adventure",
+         "introduction", "IntroductionDialog", "", ""},
+        {"the winning text's misspelt reference", [](Adventure& a) { a.win_text = "Well done, %playr%."; },
+         "adventure", "winning text", "WinningDialog", "", ""},
+        {"the reply when not understood", [](Adventure& a) { a.not_understood = "Eh? <b>"; }, "adventure",
+         "reply when not understood", "OptionsDialog", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Adventure adv = faulty_adventure();
+        c.plant(adv);
+        window_->session().adventure() = adv;
+        window_->refresh();
+        action("&Check Adventure")->trigger();
+        int index = -1;
+        for (int i = 0; i < check()->list()->topLevelItemCount(); ++i)
+            if (row(i).at(1) == c.record && row(i).at(2) == c.field) index = i;
+        ASSERT_GE(index, 0) << "no row for " << c.record.toStdString();
+        QString opened, name;
+        EXPECT_TRUE(open_row_with_enter(index, [&](QDialog* dialog) {
+            opened = dialog->objectName();
+            if (c.name_box.isEmpty()) return;
+            const QLineEdit* box = control<QLineEdit>(dialog, c.name_box);
+            ASSERT_NE(box, nullptr);
+            name = box->text();
+        }));
+        EXPECT_EQ(opened, c.dialog);
+        EXPECT_EQ(name, c.name);
+        EXPECT_TRUE(ui_.told.empty());
+    }
+}
+
 }  // namespace
 }  // namespace vortan::test
