@@ -241,6 +241,8 @@ struct Range {
     }
     bool empty() const {
         if (lo > hi) return true;
+        // An open end leaves endless values; the bounds are 32-bit numbers otherwise.
+        if (lo == LLONG_MIN || hi == LLONG_MAX) return false;
         if (hi - lo >= static_cast<long long>(excluded.size())) return false;
         for (long long v = lo; v <= hi; ++v)
             if (std::find(excluded.begin(), excluded.end(), v) == excluded.end()) return false;
