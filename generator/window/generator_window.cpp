@@ -21,6 +21,7 @@
 #include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
 #include "generator/window/settings_dialog.h"
+#include "generator/window/spell_checking.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
 
@@ -80,6 +81,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
     fs.program_folder = program_folder_;
     fs.master_password = settings_.master_password;
     session_.set_tads_exporter(write_tads_source);
+    spelling_ = std::make_unique<SpellChecking>(this, settings_, [this]() -> FileCommandUi& { return *ui_; });
     session_.on_game_path_changed([this](const std::string& path) {
         settings_.game_path = path;
         write_game_path_setting(path);
@@ -434,10 +436,13 @@ void GeneratorWindow::find() {
 void GeneratorWindow::settings_dialog() {
     SettingsDialog dialog(this, settings_.spellcheck, qs(settings_.dictionary), settings_.backups);
     if (dialog.exec() != QDialog::Accepted) return;
+    const bool was_checking = settings_.spellcheck;
+    const std::string old_dictionary = settings_.dictionary;
     settings_.spellcheck = dialog.spellcheck();
     settings_.dictionary = dialog.dictionary().toStdString();
     settings_.backups = dialog.backups();
     session_.settings().backups = settings_.backups;
+    spelling_->settings_changed(was_checking, old_dictionary);
 }
 
 void GeneratorWindow::online_tutorial() {

@@ -28,6 +28,7 @@ namespace vortan::generator {
 class DependencyWindow;
 class FindDialog;
 class ListWindow;
+class SpellChecking;
 
 class GeneratorWindow : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
 
     FileSession& session() { return session_; }
     GeneratorSettings& settings() { return settings_; }
+    // The editors' spell checking (generator/window/spell_checking.h).
+    SpellChecking& spelling() { return *spelling_; }
     ListWindow* list_window(RecordKind kind) const;
     MapWindow* map_window() const { return map_.get(); }
     QMdiArea* frame() const { return mdi_; }
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<MapWindow> map_;
     DependencyWindow* dependencies_ = nullptr;  // created on first use
     FindDialog* find_ = nullptr;                // created on first use, then only hidden
+    std::unique_ptr<SpellChecking> spelling_;
 };
 
 }  // namespace vortan::generator
