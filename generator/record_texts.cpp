@@ -89,7 +89,11 @@ std::vector<AdventureText> adventure_texts(Adventure& adv) {
     for (std::size_t i = 0; i < adv.characters.size(); ++i) {
         Character& character = adv.characters[i];
         const std::string record = numbered("Character", i + 1, character.name);
-        append(all, record, record_texts(character));
+        for (RecordText& text : record_texts(character)) {
+            // The entering and leaving texts are kept only for a character whose moves are shown.
+            const bool movement = text.text == &character.enter_text || text.text == &character.leave_text;
+            if (!movement || character.show_moves == 1) all.push_back({record, std::move(text.name), text.text});
+        }
         for (std::size_t t = 0; t < character.topics.size(); ++t)
             for (RecordText& text : record_texts(character.topics[t]))
                 all.push_back({record, "topic " + std::to_string(t + 1) + " " + text.name, text.text});

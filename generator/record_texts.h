@@ -43,6 +43,8 @@ struct AdventureText {
 // the player's descriptions; then the rooms, objects, tasks (each followed
 // by its restrictions' messages), events and characters (each followed by
 // its topics and its walks' meeting texts) in table order, numbered from 1.
+// A character's entering and leaving texts count only while its moves are
+// shown: the file keeps them only then.
 std::vector<AdventureText> adventure_texts(Adventure& adv);
 
 }  // namespace vortan

@@ -10,23 +10,27 @@ namespace vortan::spelling {
 
 namespace {
 
-// "Teh" is replaced as "The" when "teh" was to become "the" everywhere.
-std::optional<std::string> replacement_for(const std::map<std::string, std::string>& replace_all,
-                                           const std::string& word) {
-    if (const auto found = replace_all.find(word); found != replace_all.end()) return found->second;
-    const Character first = character_at(word, 0);
-    if (first.size == 0 || is_small_letter(first.code) || !is_letter(first.code)) return std::nullopt;
-    const std::string small = fold_case(word.substr(0, first.size)) + word.substr(first.size);
-    const auto found = replace_all.find(small);
-    if (found == replace_all.end() || found->second.empty()) return std::nullopt;
-    const Character replacement_first = character_at(found->second, 0);
-    std::string capitalised;
-    append_utf8(capitalised, capital_of(replacement_first.code));
-    capitalised += found->second.substr(replacement_first.size);
-    return capitalised;
+// The first letter of `text` made small or capital like the first letter of `like`.
+std::string first_letter_as(const std::string& text, const std::string& like) {
+    const TextCharacter first = character_at(text, 0);
+    const TextCharacter model = character_at(like, 0);
+    if (first.size == 0 || !is_letter(first.code) || !is_letter(model.code)) return text;
+    std::string changed;
+    if (is_small_letter(model.code)) changed = fold_case(text.substr(0, first.size));
+    else append_utf8(changed, capital_of(first.code));
+    return changed + text.substr(first.size);
 }
 
 }  // namespace
+
+std::optional<std::string> SpellChecker::ReplaceAll::replacement_for(const std::string& word) const {
+    const auto found = replacements.find(fold_case(word));
+    if (found == replacements.end()) return std::nullopt;
+    const auto& [written, replacement] = found->second;
+    // "teh" made "the" everywhere: "Teh" becomes "The".
+    if (word == written) return replacement;
+    return first_letter_as(replacement, word);
+}
 
 std::string dictionary_problem_message(const std::string& path, const std::string& problem) {
     std::string message = "The dictionary \"" + path + "\" could not be read: " + problem + ".\n\n" +
@@ -83,7 +87,7 @@ std::vector<WordSpan> SpellChecker::unknown_words(std::string_view text) const {
 }
 
 CheckEnd SpellChecker::check(const std::string& record, const std::vector<RecordText>& texts, SpellCheckUi& ui) {
-    std::map<std::string, std::string> replace_all;  // for this confirmation only
+    ReplaceAll replace_all;  // for this confirmation only
     CheckEnd end = CheckEnd::kFinished;
     try {
         for (const RecordText& text : texts) {
@@ -99,13 +103,13 @@ CheckEnd SpellChecker::check(const std::string& record, const std::vector<Record
 }
 
 CheckEnd SpellChecker::check_text(const std::string& record, const RecordText& text,
-                                  std::map<std::string, std::string>& replace_all, SpellCheckUi& ui) {
+                                  ReplaceAll& replace_all, SpellCheckUi& ui) {
     std::string& body = *text.text;
     const auto correct = [this](std::string_view word) { return is_correct_word(word); };
     std::size_t from = 0;
     while (auto span = next_unknown_word(body, from, correct)) {
         const std::string word = body.substr(span->start, span->length);
-        if (const auto automatic = replacement_for(replace_all, word)) {
+        if (const auto automatic = replace_all.replacement_for(word)) {
             // Replaced as the author asked before; on past it, so that a
             // replacement holding the word itself cannot come round again.
             body.replace(span->start, span->length, *automatic);
@@ -117,7 +121,7 @@ CheckEnd SpellChecker::check_text(const std::string& record, const RecordText& t
         const std::size_t after = span->start + span->length;
         switch (decision.choice) {
         case SpellChoice::kReplaceAll:
-            replace_all[word] = decision.replacement;
+            replace_all.replacements[fold_case(word)] = {word, decision.replacement};
             [[fallthrough]];
         case SpellChoice::kReplace:
             body.replace(span->start, span->length, decision.replacement);

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generator/record_texts.h"
@@ -90,8 +92,12 @@ public:
     const WordIndex& index() const { return index_; }
 
 private:
-    CheckEnd check_text(const std::string& record, const RecordText& text,
-                        std::map<std::string, std::string>& replace_all, SpellCheckUi& ui);
+    // "Re&place All": by the word folded, the word as written and its replacement.
+    struct ReplaceAll {
+        std::map<std::string, std::pair<std::string, std::string>> replacements;
+        std::optional<std::string> replacement_for(const std::string& word) const;
+    };
+    CheckEnd check_text(const std::string& record, const RecordText& text, ReplaceAll& replace_all, SpellCheckUi& ui);
 
     WordIndex index_;
     WordIndex ignored_;

@@ -26,14 +26,14 @@ std::string code_key(std::string_view code) { return fold_case(code); }
 
 std::string sound_code(std::string_view word) {
     if (word.empty()) return "000 ";
-    const Character first = character_at(word, 0);
+    const TextCharacter first = character_at(word, 0);
     std::string code;
     append_utf8(code, capital_of(first.code));
     char digits[3] = {'0', '0', '0'};
     int written = 0;
     char32_t previous = capital_of(first.code);
     for (std::size_t pos = first.size; pos < word.size() && written < 3;) {
-        const Character c = character_at(word, pos);
+        const TextCharacter c = character_at(word, pos);
         pos += c.size;
         const char32_t capital = capital_of(c.code);
         if (capital == previous) continue;
@@ -77,7 +77,7 @@ void WordIndex::add(std::string_view word) {
     const auto id = static_cast<std::uint32_t>(words_.size() - 1);
     codes_[code_key(sound_code(stored))].push_back(id);
     exact_.insert(stored);
-    const Character first = character_at(stored, 0);
+    const TextCharacter first = character_at(stored, 0);
     if (is_small_letter(first.code)) {
         std::string folded = fold_case(stored);
         if (folded == stored) {

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "model/line_io.h"
+#include "model/taf_file.h"
 
 namespace vortan::spelling {
 
@@ -28,7 +27,7 @@ bool valid_utf8(std::string_view bytes) {
             ++pos;
             continue;
         }
-        const Character c = character_at(bytes, pos);
+        const TextCharacter c = character_at(bytes, pos);
         if (c.code == 0xFFFD && !(c.size == 3 && bytes.substr(pos, 3) == "\xEF\xBF\xBD")) return false;
         pos += c.size;
     }
@@ -117,7 +116,7 @@ std::string add_user_word(const std::string& path, std::string_view word) {
     // Already there: nothing to write.
     const bool utf8_file = !is_ascii(bytes) && valid_utf8(bytes);
     const std::string existing = utf8_file ? bytes : cp1252_to_utf8(bytes);
-    for (std::size_t pos = 0; pos < existing.size();) {
+    for (std::size_t pos = existing.starts_with("\xEF\xBB\xBF") ? 3 : 0; pos < existing.size();) {
         std::size_t end = existing.find('\n', pos);
         if (end == std::string::npos) end = existing.size();
         if (trim_blanks(without_line_end(std::string_view(existing).substr(pos, end - pos))) == word) return {};
@@ -138,24 +137,7 @@ std::string add_user_word(const std::string& path, std::string_view word) {
     const fs::path target(path);
     fs::create_directories(target.parent_path(), error);
     if (error) return error.message();
-    const fs::path temporary = target.string() + ".new" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return "it could not be written";
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, error);
-            return "it could not be written";
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return error.message();
-    }
+    if (auto problem = replace_file(path, bytes)) return *problem;
     return {};
 }
 

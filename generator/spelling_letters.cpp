@@ -11,7 +11,7 @@ constexpr char32_t kTypographicApostrophe = 0x2019;
 
 }  // namespace
 
-Character character_at(std::string_view text, std::size_t pos) {
+TextCharacter character_at(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) return {};
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char first = byte(pos);
@@ -39,12 +39,12 @@ Character character_at(std::string_view text, std::size_t pos) {
     return {code, size};
 }
 
-Character character_before(std::string_view text, std::size_t pos) {
+TextCharacter character_before(std::string_view text, std::size_t pos) {
     if (pos == 0 || pos > text.size()) return {};
     std::size_t start = pos - 1;
     // Back over continuation bytes, at most three.
     while (start > 0 && pos - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    const Character found = character_at(text, start);
+    const TextCharacter found = character_at(text, start);
     if (start + found.size == pos) return found;
     return {kReplacement, 1};
 }
@@ -97,7 +97,7 @@ std::string plain_apostrophes(std::string_view word) {
     std::string out;
     out.reserve(word.size());
     for (std::size_t pos = 0; pos < word.size();) {
-        const Character c = character_at(word, pos);
+        const TextCharacter c = character_at(word, pos);
         if (c.code == kTypographicApostrophe) out += '\'';
         else out.append(word.substr(pos, c.size));
         pos += c.size;

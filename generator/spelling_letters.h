@@ -11,16 +11,16 @@
 
 namespace vortan::spelling {
 
-struct Character {
+struct TextCharacter {
     char32_t code = 0;
     std::size_t size = 0;  // bytes; 0 only at the end of the text
 };
 
 // The character that starts at byte `pos`; a byte that does not begin a
 // well-formed sequence is taken alone, as U+FFFD.
-Character character_at(std::string_view text, std::size_t pos);
+TextCharacter character_at(std::string_view text, std::size_t pos);
 // The character that ends just before byte `pos` (size 0 at the start).
-Character character_before(std::string_view text, std::size_t pos);
+TextCharacter character_before(std::string_view text, std::size_t pos);
 
 bool is_letter(char32_t code);
 bool is_small_letter(char32_t code);

@@ -21,20 +21,20 @@ bool is_letter_around(char32_t code) { return (code >= 'A' && code <= 'z') || is
 std::optional<WordSpan> next_word(std::string_view text, std::size_t from) {
     std::size_t pos = from;
     while (pos < text.size()) {
-        const Character c = character_at(text, pos);
+        const TextCharacter c = character_at(text, pos);
         if (is_word_character(c.code)) break;
         pos += c.size;
     }
     if (pos >= text.size()) return std::nullopt;
     const std::size_t start = pos;
     while (pos < text.size()) {
-        const Character c = character_at(text, pos);
+        const TextCharacter c = character_at(text, pos);
         if (is_word_character(c.code)) {
             pos += c.size;
             continue;
         }
-        const Character before = character_before(text, pos);
-        const Character after = character_at(text, pos + c.size);
+        const TextCharacter before = character_before(text, pos);
+        const TextCharacter after = character_at(text, pos + c.size);
         if (!is_letter_around(before.code) || !is_letter_around(after.code)) break;
         if (c.code == '\'' || c.code == kTypographicApostrophe) {
             pos += c.size + after.size;  // don't

@@ -10,8 +10,8 @@ namespace {
 std::size_t common_start(std::string_view listed, std::string_view lowered) {
     std::size_t shared = 0;
     for (std::size_t pos = 0; pos < listed.size() && pos < lowered.size();) {
-        const Character a = character_at(listed, pos);
-        const Character b = character_at(lowered, pos);
+        const TextCharacter a = character_at(listed, pos);
+        const TextCharacter b = character_at(lowered, pos);
         if (a.code != b.code || a.size != b.size) break;
         pos += a.size;
         ++shared;
