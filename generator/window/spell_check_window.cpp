@@ -167,6 +167,7 @@ spelling::SpellDecision SpellCheckWindow::decide(const spelling::UnknownWord& un
     decision_.reset();
     QEventLoop waiting;
     waiting_ = &waiting;
+    emit word_shown();
     if (!decision_) waiting.exec();
     waiting_ = nullptr;
     return decision_.value_or(spelling::SpellDecision{SpellChoice::kClose, {}});

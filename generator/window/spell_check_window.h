@@ -40,6 +40,10 @@ public:
 
     void reject() override;  // Esc: as "&Close"
 
+signals:
+    // An unknown word is shown and the window waits for the author.
+    void word_shown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;  // the close box: as "&Close"
 

@@ -1,0 +1,276 @@
+// The "Spell Check" window offscreen, driven as an author drives it: each
+// unknown word is answered by clicking the window's own controls. Also the
+// word list read at start-up on the splash, from the Settings dialog, and
+// the one message when it cannot be read.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplashScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <deque>
+
+#include "generator/spelling_files.h"
+#include "generator/window/spell_check_window.h"
+#include "generator/window/spell_checking.h"
+#include "generator_window/generator_window_fixture.h"
+
+namespace vortan::test {
+namespace {
+
+using generator::SpellCheckWindow;
+using spelling::CheckEnd;
+using spelling::SpellChoice;
+
+class SpellCheckWindowTest : public GeneratorWindowTest {
+protected:
+    void SetUp() override {
+        GeneratorWindowTest::SetUp();
+        user_words_ = spelling::user_words_path();
+        fs::remove(user_words_);
+        dictionary_ = path("words.txt");
+        fs::copy_file(fs::path(VORTAN_TEST_DATA).parent_path() / "generator" / "data" / "spelling_words.txt",
+                      dictionary_);
+        window_->settings().spellcheck = true;
+        window_->settings().dictionary = dictionary_;
+        // A step that fails to answer must not leave the test waiting for ever.
+        watchdog_.setInterval(20000);
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            if (!spell_window()->isVisible()) return;
+            ADD_FAILURE() << "the Spell Check window was left waiting";
+            click(spell_window(), SpellChoice::kClose);
+        });
+        watchdog_.start();
+    }
+    void TearDown() override {
+        fs::remove(user_words_);
+        GeneratorWindowTest::TearDown();
+    }
+
+    SpellCheckWindow* spell_window() { return window_->spelling().window(); }
+
+    // Each unknown word shown runs the next step, which clicks as the author would.
+    void on_each_word(std::deque<std::function<void(SpellCheckWindow*)>> steps) {
+        steps_ = std::move(steps);
+        SpellCheckWindow* spell = spell_window();
+        QObject::disconnect(spell, &SpellCheckWindow::word_shown, nullptr, nullptr);
+        QObject::connect(spell, &SpellCheckWindow::word_shown, spell, [this, spell] {
+            ASSERT_EQ(QApplication::activeModalWidget(), spell) << "the window is modal while it waits";
+            if (steps_.empty()) {
+                ADD_FAILURE() << "unexpected word " << spell->unknown_box()->text().toStdString();
+                spell->button(SpellChoice::kClose)->click();
+                return;
+            }
+            auto step = std::move(steps_.front());
+            steps_.pop_front();
+            watchdog_.start();
+            // From inside the window's wait, as a click would come.
+            QTimer::singleShot(0, spell, [spell, step] { step(spell); });
+        });
+    }
+    static void click(SpellCheckWindow* spell, SpellChoice choice) { spell->button(choice)->click(); }
+
+    std::string user_words_;
+    std::string dictionary_;
+    std::deque<std::function<void(SpellCheckWindow*)>> steps_;
+    QTimer watchdog_;
+};
+
+TEST_F(SpellCheckWindowTest, ChangeOneAddTheOtherAndTheRecordHoldsTheChange) {
+    Room room;
+    room.short_desc = "Cellar";
+    room.long_desc = "A glorbnax sat on teh mat.";
+    QString place, context, marked;
+    on_each_word({
+        [&](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "glorbnax");
+            place = spell->place_label()->text();
+            context = spell->context_box()->toPlainText();
+            marked = spell->context_box()->textCursor().selectedText();
+            EXPECT_EQ(spell->suggestion_list()->count(), 1);
+            EXPECT_EQ(spell->suggestion_list()->item(0)->text(), "No Suggestions");
+            EXPECT_FALSE(spell->suggestion_list()->isEnabled());
+            EXPECT_EQ(spell->change_to_box()->text(), "glorbnax");
+            click(spell, SpellChoice::kAdd);
+        },
+        [&](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "teh");
+            QListWidget* list = spell->suggestion_list();
+            EXPECT_TRUE(list->isEnabled());
+            ASSERT_GE(list->count(), 2);
+            EXPECT_EQ(list->currentItem()->text(), "the") << "the longest common start is preselected";
+            // The author clicks "to", then thinks better of it and types.
+            const QList<QListWidgetItem*> to = list->findItems(QStringLiteral("to"), Qt::MatchExactly);
+            ASSERT_EQ(to.size(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(to[0]).center());
+            EXPECT_EQ(spell->change_to_box()->text(), "to");
+            spell->change_to_box()->clear();
+            QTest::keyClicks(spell->change_to_box(), QStringLiteral("the"));
+            QTest::keyClick(spell->change_to_box(), Qt::Key_Return);  // "&Replace" is the default button
+        },
+    });
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kFinished);
+    EXPECT_TRUE(steps_.empty());
+    EXPECT_EQ(room.long_desc, "A glorbnax sat on the mat.");
+    EXPECT_EQ(room.short_desc, "Cellar");
+    EXPECT_EQ(place, "Room \"Cellar\", long description");
+    EXPECT_EQ(context, "A glorbnax sat on teh mat.");
+    EXPECT_EQ(marked, "glorbnax");
+    EXPECT_FALSE(spell_window()->isVisible()) << "the window goes when the record is checked";
+    EXPECT_EQ(read_bytes(user_words_), "glorbnax\r\n");
+    EXPECT_EQ(read_bytes(dictionary_), read_bytes(fs::path(VORTAN_TEST_DATA).parent_path() / "generator" / "data" /
+                                                  "spelling_words.txt"));
+
+    // The word is known from now on; checking the record again asks nothing.
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kFinished);
+    EXPECT_EQ(read_bytes(user_words_), "glorbnax\r\n");
+}
+
+TEST_F(SpellCheckWindowTest, TheCloseBoxAndEscapeCloseTheCheck) {
+    Room room;
+    room.short_desc = "Dank cellar";
+    room.long_desc = "Blak.";
+    on_each_word({[](SpellCheckWindow* spell) { spell->close(); }});
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kClosed);
+    EXPECT_FALSE(spell_window()->isVisible());
+    EXPECT_TRUE(steps_.empty());
+
+    on_each_word({[](SpellCheckWindow* spell) { QTest::keyClick(spell, Qt::Key_Escape); }});
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kClosed);
+    EXPECT_EQ(room.long_desc, "Blak.");
+}
+
+TEST_F(SpellCheckWindowTest, DoubleClickReplacesIgnoreAllAndReplaceAll) {
+    Task task;
+    task.commands[0] = "open door";
+    task.completion_msg = "Paris and paris, wombt and wombt, Stoen and stoen.";
+    on_each_word({
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "paris");
+            QListWidget* list = spell->suggestion_list();
+            ASSERT_EQ(list->count(), 1);
+            const QPoint centre = list->visualItemRect(list->item(0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        },
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "wombt");
+            click(spell, SpellChoice::kIgnoreAll);
+        },
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "Stoen");
+            spell->change_to_box()->setText(QStringLiteral("Stone"));
+            click(spell, SpellChoice::kReplaceAll);
+        },
+    });
+    window_->spelling().check_record(task);
+    EXPECT_TRUE(steps_.empty());
+    EXPECT_EQ(task.completion_msg, "Paris and Paris, wombt and wombt, Stone and stone.");
+}
+
+TEST_F(SpellCheckWindowTest, EveryControlIsNamedAsItsCaption) {
+    SpellCheckWindow* spell = spell_window();
+    EXPECT_EQ(spell->windowTitle(), "Spell Check");
+    for (const char* name : {"Not In Dictionary:", "Change To:", "Suggested words", "In the text:"}) {
+        bool found = false;
+        for (QWidget* child : spell->findChildren<QWidget*>())
+            if (child->accessibleName() == QLatin1String(name)) found = true;
+        EXPECT_TRUE(found) << name;
+    }
+    const std::vector<std::pair<SpellChoice, QString>> buttons = {
+        {SpellChoice::kReplace, "&Replace"}, {SpellChoice::kReplaceAll, "Re&place All"},
+        {SpellChoice::kIgnore, "&Ignore"},   {SpellChoice::kIgnoreAll, "Ignore A&ll"},
+        {SpellChoice::kAdd, "&Add"},         {SpellChoice::kClose, "&Close"}};
+    for (const auto& [choice, caption] : buttons) {
+        EXPECT_EQ(spell->button(choice)->text(), caption);
+        EXPECT_EQ(spell->button(choice)->accessibleName(), QString(caption).remove(QLatin1Char('&')));
+    }
+    EXPECT_TRUE(spell->button(SpellChoice::kReplace)->isDefault());
+    for (QLabel* label : spell->findChildren<QLabel*>())
+        if (label->text().contains(QLatin1Char('&'))) {
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+}
+
+TEST_F(SpellCheckWindowTest, AnUnreadableDictionaryIsToldOnceAndTurnsCheckingOff) {
+    window_->settings().dictionary = path("missing.txt");
+    Room room;
+    room.short_desc = "Blak cellar";
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kFinished);
+    ASSERT_EQ(ui_.told.size(), 1u);
+    EXPECT_EQ(ui_.told[0].icon, Icon::kWarning);
+    EXPECT_NE(ui_.told[0].text.find(path("missing.txt")), std::string::npos) << ui_.told[0].text;
+    EXPECT_NE(ui_.told[0].text.find("No such file or directory"), std::string::npos);
+    EXPECT_FALSE(window_->settings().spellcheck);
+    EXPECT_FALSE(spell_window()->isVisible());
+    // Checking is off: the next confirmation says nothing more.
+    window_->spelling().check_record(room);
+    EXPECT_EQ(ui_.told.size(), 1u);
+    EXPECT_EQ(room.short_desc, "Blak cellar");
+}
+
+TEST_F(SpellCheckWindowTest, CheckingOffChecksNothing) {
+    window_->settings().spellcheck = false;
+    Room room;
+    room.short_desc = "Blak cellar";
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kFinished);
+    EXPECT_FALSE(window_->spelling().checker().loaded()) << "the word list is read at the first check";
+}
+
+TEST_F(SpellCheckWindowTest, StartUpReadsTheWordListOnTheSplash) {
+    QPixmap picture(320, 256);
+    picture.fill(Qt::darkBlue);
+    QSplashScreen splash(picture);
+    splash.show();
+    QStringList lines;
+    QObject::connect(&splash, &QSplashScreen::messageChanged, [&](const QString& line) { lines << line; });
+    window_->spelling().start_up(&splash);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.front(), "Loading dictionary.  Please wait...");
+    EXPECT_EQ(lines.back(), "Loading Dictionary.  Please wait... 100%");
+    EXPECT_TRUE(window_->spelling().checker().loaded());
+    EXPECT_TRUE(window_->spelling().checker().is_correct_word("glorbnax") == false);
+
+    // With checking off, start-up reads nothing.
+    window_->spelling().checker().forget();
+    window_->settings().spellcheck = false;
+    lines.clear();
+    window_->spelling().start_up(&splash);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_FALSE(window_->spelling().checker().loaded());
+}
+
+TEST_F(SpellCheckWindowTest, TheSettingsDialogReadsAnotherWordList) {
+    window_->settings().spellcheck = false;
+    const std::string other = path("other words.txt");
+    write_bytes(other, "glorbnax\r\nzork\r\n");
+    when_dialog_opens([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Settings");
+        dialog->findChild<QCheckBox*>()->setChecked(true);
+        auto* location = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(location, nullptr);
+        location->setText(QString::fromStdString(other));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    action("Se&ttings...")->trigger();
+    EXPECT_TRUE(window_->settings().spellcheck);
+    EXPECT_EQ(window_->settings().dictionary, other);
+    EXPECT_TRUE(window_->spelling().checker().loaded()) << "read at once";
+    EXPECT_TRUE(window_->spelling().checker().is_correct_word("zork"));
+    EXPECT_TRUE(ui_.told.empty());
+
+    // A list that cannot be read: told at once, and checking goes off again.
+    when_dialog_opens([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>()->setText(QString::fromStdString(path("gone.txt")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    action("Se&ttings...")->trigger();
+    ASSERT_EQ(ui_.told.size(), 1u);
+    EXPECT_NE(ui_.told[0].text.find(path("gone.txt")), std::string::npos);
+    EXPECT_FALSE(window_->settings().spellcheck);
+}
+
+}  // namespace
+}  // namespace vortan::test
