@@ -17,9 +17,13 @@
 
 #include "generator/tads_export.h"
 #include "generator/text_export.h"
+#include "generator/window/adventure_text_dialogs.h"
+#include "generator/window/advanced_dialog.h"
 #include "generator/window/dependency_window.h"
 #include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
+#include "generator/window/options_dialog.h"
+#include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
 #include "generator/window/spell_checking.h"
 #include "generator/window_arrangement.h"
@@ -158,14 +162,11 @@ void GeneratorWindow::build_menus() {
     }
 
     QMenu* adventure = menuBar()->addMenu(QStringLiteral("&Adventure"));
-    for (const char* item : {"&Introduction...", "&Options...", "&Winning...", "&Player...", "&Advanced..."}) {
-        const QString caption = QString::fromLatin1(item);
-        connect(adventure->addAction(caption), &QAction::triggered, this, [this, caption] {
-            QString name = caption;
-            name.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-            not_there_yet("The " + name.toStdString() + " dialog");
-        });
-    }
+    command(adventure, QStringLiteral("&Introduction..."), &GeneratorWindow::introduction_dialog);
+    command(adventure, QStringLiteral("&Options..."), &GeneratorWindow::options_dialog);
+    command(adventure, QStringLiteral("&Winning..."), &GeneratorWindow::winning_dialog);
+    command(adventure, QStringLiteral("&Player..."), &GeneratorWindow::player_dialog);
+    command(adventure, QStringLiteral("&Advanced..."), &GeneratorWindow::advanced_dialog);
     adventure->addSeparator();
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
     QAction* deps_action = command(adventure, QStringLiteral("Show &Dependencies"), &GeneratorWindow::show_dependencies,
@@ -445,6 +446,31 @@ void GeneratorWindow::settings_dialog() {
     spelling_->settings_changed(was_checking, old_dictionary);
 }
 
+void GeneratorWindow::introduction_dialog() {
+    IntroductionDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::options_dialog() {
+    OptionsDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::winning_dialog() {
+    WinningDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::player_dialog() {
+    PlayerDialog(this, session_.document()).exec();
+    refresh();
+}
+
+void GeneratorWindow::advanced_dialog() {
+    AdvancedDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
 void GeneratorWindow::online_tutorial() {
     const QString location = qs(settings_.tutorial);
     if (location.startsWith(QStringLiteral("http"))) {
@@ -495,11 +521,15 @@ void GeneratorWindow::show_list(RecordKind kind) {
 
 void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
+    if (kind == RecordKind::kRoom) return open_room_editor(0);
+    if (kind == RecordKind::kObject) return open_object_editor(-1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
 void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
+    if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
+    if (kind == RecordKind::kObject) return open_object_editor(row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 

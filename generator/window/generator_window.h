@@ -74,6 +74,12 @@ public:
     void find();
     FindDialog* find_dialog() const { return find_; }
     void settings_dialog();
+    // The adventure-wide dialogs of the "&Adventure" menu.
+    void introduction_dialog();
+    void options_dialog();
+    void winning_dialog();
+    void player_dialog();
+    void advanced_dialog();
     void online_tutorial();
     void tutorial_location();
     void about();
@@ -97,6 +103,10 @@ private:
     void not_there_yet(const std::string& what);
     // Shows the dependency window with the tree of `task`, or empty.
     void open_dependencies(std::optional<int> task);
+    // The room editor for room `room` (1-based), or to add one when 0; the
+    // object editor for object `index`, or to add one when -1.
+    void open_room_editor(int room);
+    void open_object_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
