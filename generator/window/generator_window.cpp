@@ -447,7 +447,9 @@ void GeneratorWindow::settings_dialog() {
 }
 
 void GeneratorWindow::introduction_dialog() {
-    IntroductionDialog(this, session_.document(), *ui_).exec();
+    // The text is checked once the dialog has gone, and corrected where it is stored.
+    if (IntroductionDialog(this, session_.document(), *ui_).exec() == QDialog::Accepted)
+        spelling_->check_introduction(session_.adventure());
     refresh();
 }
 
@@ -457,7 +459,8 @@ void GeneratorWindow::options_dialog() {
 }
 
 void GeneratorWindow::winning_dialog() {
-    WinningDialog(this, session_.document(), *ui_).exec();
+    if (WinningDialog(this, session_.document(), *ui_).exec() == QDialog::Accepted)
+        spelling_->check_winning(session_.adventure());
     refresh();
 }
 

@@ -1,13 +1,16 @@
 // The main window's room and object editors: the dialog opens modally over
 // the window, and on confirmation the record is added or stored through
 // the editing rules (generator/editing.h), which keep every reference up
-// to date and ask the return-exit questions.
+// to date and ask the return-exit questions. With spell checking on, the
+// record's texts are checked first; the record is stored however the check
+// ended.
 #include <QListWidget>
 
 #include "generator/window/generator_window.h"
 #include "generator/window/list_window.h"
 #include "generator/window/object_dialog.h"
 #include "generator/window/room_dialog.h"
+#include "generator/window/spell_checking.h"
 #include "map/view/map_window.h"
 
 namespace vortan::generator {
@@ -17,11 +20,12 @@ void GeneratorWindow::open_room_editor(int room) {
     const bool editing = doc.adventure.valid_room(room);
     RoomDialog dialog(EditorContext{doc.adventure, *ui_}, editing ? &doc.adventure.room(room) : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    Room checked = dialog.room();
+    spelling_->check_record(checked);
     const YesNoQuestion ask = [this](const Notice& question) {
         return ui_->ask(question, Buttons::kYesNo) == Answer::kYes;
     };
-    const int stored = editing ? (edit_room(doc, room, dialog.room(), ask) ? room : 0)
-                               : add_room(doc, dialog.room(), ask);
+    const int stored = editing ? (edit_room(doc, room, checked, ask) ? room : 0) : add_room(doc, checked, ask);
     if (stored == 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more rooms."});
         return;
@@ -38,8 +42,9 @@ void GeneratorWindow::open_object_editor(int index) {
     ObjectDialog dialog(EditorContext{doc.adventure, *ui_},
                         editing ? &doc.adventure.objects[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const int stored = editing ? (edit_object(doc, index, dialog.object()) ? index : -1)
-                               : add_object(doc, dialog.object());
+    Object checked = dialog.object();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_object(doc, index, checked) ? index : -1) : add_object(doc, checked);
     if (stored < 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more objects."});
         return;

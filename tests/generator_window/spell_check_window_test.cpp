@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <deque>
 
+#include "editor_dialog_helpers.h"
+#include "generator/runner_transcript.h"
 #include "generator/spelling_files.h"
 #include "generator/window/spell_check_window.h"
 #include "generator/window/spell_checking.h"
@@ -77,6 +79,96 @@ protected:
     std::deque<std::function<void(SpellCheckWindow*)>> steps_;
     QTimer watchdog_;
 };
+
+// Opens a dialog through `open`, lets `fill` work it and presses `confirm`.
+void fill_and_confirm(const std::function<void()>& open, const std::function<void(QDialog*)>& fill,
+                      const QString& confirm) {
+    bool opened = false;
+    when_dialog_opens([&](QWidget* modal) {
+        opened = true;
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        fill(dialog);
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == confirm) b->click();
+    });
+    open();
+    EXPECT_TRUE(opened);
+}
+
+const QString kLongDescription = QStringLiteral("Long room description:  (This is always displayed, except when [3] is true)");
+
+TEST_F(SpellCheckWindowTest, TheRoomEditorChecksOnConfirmationAndStoresTheCorrection) {
+    on_each_word({
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "glorbnax");
+            EXPECT_EQ(spell->place_label()->text(), "Room \"Cellar\", long description");
+            click(spell, SpellChoice::kAdd);
+        },
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->unknown_box()->text(), "teh");
+            EXPECT_EQ(spell->change_to_box()->text(), "the");
+            click(spell, SpellChoice::kReplace);
+        },
+    });
+    fill_and_confirm([this] { action("&Room...")->trigger(); },
+                     [](QDialog* d) {
+                         type(d, "Short room description:", "cellar");
+                         type(d, kLongDescription, "A glorbnax sat on teh mat.");
+                     },
+                     "Add room");
+    EXPECT_TRUE(steps_.empty());
+    Adventure& adv = window_->session().adventure();
+    ASSERT_EQ(adv.rooms.size(), 1u);
+    EXPECT_EQ(adv.rooms[0].long_desc, "A glorbnax sat on the mat.");
+    EXPECT_TRUE(window_->session().modified());
+    EXPECT_EQ(read_bytes(user_words_), "glorbnax\r\n");
+
+    // Editing the room again asks nothing: the added word is known.
+    fill_and_confirm([this] { window_->edit_record(RecordKind::kRoom, 0); }, [](QDialog*) {}, "Update room");
+    EXPECT_EQ(read_bytes(user_words_), "glorbnax\r\n");
+
+    // The corrected text is what the player reads.
+    ui_.save_choices.push_back(chosen(path("cellar.taf")));
+    window_->save_adventure();
+    const RunnerTranscript played = play_in_runner(path("cellar.taf"), {"look"});
+    ASSERT_TRUE(played.loaded) << played.start;
+    EXPECT_EQ(played.replies, std::vector<std::string>{"A glorbnax sat on the mat.\n"});
+}
+
+TEST_F(SpellCheckWindowTest, CloseDuringTheFirstDescriptionStillStoresTheRoom) {
+    on_each_word({[](SpellCheckWindow* spell) {
+        EXPECT_EQ(spell->unknown_box()->text(), "Blak");
+        click(spell, SpellChoice::kClose);
+    }});
+    fill_and_confirm([this] { action("&Room...")->trigger(); },
+                     [](QDialog* d) {
+                         type(d, "Short room description:", "blak cellar");
+                         type(d, kLongDescription, "Teh damp stepps.");
+                     },
+                     "Add room");
+    EXPECT_TRUE(steps_.empty()) << "the long description was not checked";
+    ASSERT_EQ(window_->session().adventure().rooms.size(), 1u);
+    EXPECT_EQ(window_->session().adventure().rooms[0].short_desc, "Blak cellar");
+    EXPECT_EQ(window_->session().adventure().rooms[0].long_desc, "Teh damp stepps.");
+    EXPECT_EQ(list(RecordKind::kRoom)->list()->count(), 1);
+}
+
+TEST_F(SpellCheckWindowTest, TheIntroductionIsCheckedAfterItsDialog) {
+    on_each_word({[](SpellCheckWindow* spell) {
+        EXPECT_EQ(spell->place_label()->text(), "Introduction, introduction");
+        spell->change_to_box()->setText(QStringLiteral("Welcome"));
+        click(spell, SpellChoice::kReplace);
+    },
+                  [](SpellCheckWindow* spell) {
+                      EXPECT_EQ(spell->unknown_box()->text(), "Welcome") << "the replacement is checked too";
+                      click(spell, SpellChoice::kIgnore);
+                  }});
+    fill_and_confirm([this] { action("&Introduction...")->trigger(); },
+                     [](QDialog* d) { type(d, "Text to show on startup:", "Welcom to the house."); }, "OK");
+    EXPECT_TRUE(steps_.empty());
+    EXPECT_EQ(window_->session().adventure().intro_text, "Welcome to the house.");
+}
 
 TEST_F(SpellCheckWindowTest, ChangeOneAddTheOtherAndTheRecordHoldsTheChange) {
     Room room;
