@@ -364,5 +364,19 @@ TEST_F(SpellCheckWindowTest, TheSettingsDialogReadsAnotherWordList) {
     EXPECT_FALSE(window_->settings().spellcheck);
 }
 
+TEST_F(SpellCheckWindowTest, TheSettingsOfferTheSystemsBritishWordList) {
+    if (!fs::exists(spelling::kBritishDictionary)) GTEST_SKIP() << spelling::kBritishDictionary << " is not installed";
+    window_->settings().dictionary = spelling::kDefaultDictionary;
+    when_dialog_opens([&](QWidget* dialog) {
+        choose(dialog, "Dictionary location:", QString::fromLatin1(spelling::kBritishDictionary));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    action("Se&ttings...")->trigger();
+    EXPECT_EQ(window_->settings().dictionary, spelling::kBritishDictionary);
+    ASSERT_TRUE(window_->spelling().checker().loaded());
+    EXPECT_TRUE(window_->spelling().checker().is_correct_word("colour"));
+    EXPECT_TRUE(ui_.told.empty());
+}
+
 }  // namespace
 }  // namespace vortan::test
