@@ -19,8 +19,28 @@ char code_digit(char32_t capital) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Codes are compared ignoring case: the index files them folded.
-std::string code_key(std::string_view code) { return fold_case(code); }
+// A sound code packed into a number: the first character made small (codes
+// are compared ignoring case) above the three digit characters.
+std::uint64_t code_key(std::string_view code) {
+    const TextCharacter first = character_at(code, 0);
+    const char32_t small = is_letter(first.code) && !is_small_letter(first.code)
+                               ? static_cast<char32_t>(character_at(fold_case(code.substr(0, first.size)), 0).code)
+                               : first.code;
+    std::uint64_t key = static_cast<std::uint64_t>(small) << 32;
+    const std::string_view rest = code.substr(first.size);
+    for (std::size_t i = 0; i < 3; ++i)
+        key |= static_cast<std::uint64_t>(i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0) << (16 - 8 * i);
+    return key;
+}
+
+// True when folding `word` changes nothing: no capital, no typographic apostrophe.
+bool folds_to_itself(std::string_view word) {
+    for (char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || byte >= 0x80) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -71,20 +91,30 @@ bool reads_as_number(std::string_view word) {
     return pos == word.size();
 }
 
+std::string_view WordIndex::keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
+void WordIndex::reserve(std::size_t count) {
+    words_.reserve(words_.size() + count);
+    exact_.reserve(exact_.size() + count);
+    any_case_.reserve(any_case_.size() + count);
+}
+
 void WordIndex::add(std::string_view word) {
     if (exact_.contains(word)) return;
-    const std::string& stored = words_.emplace_back(word);
-    const auto id = static_cast<std::uint32_t>(words_.size() - 1);
-    codes_[code_key(sound_code(stored))].push_back(id);
-    exact_.insert(stored);
-    const TextCharacter first = character_at(stored, 0);
-    if (is_small_letter(first.code)) {
-        std::string folded = fold_case(stored);
-        if (folded == stored) {
-            any_case_.insert(stored);
-        } else {
-            any_case_.insert(folded_store_.emplace_back(std::move(folded)));
-        }
+    add_kept(keep(std::string(word)));
+}
+
+void WordIndex::add_kept(std::string_view word) {
+    if (!exact_.insert(word).second) return;
+    const auto id = static_cast<std::uint32_t>(words_.size());
+    words_.push_back(word);
+    codes_[code_key(sound_code(word))].push_back(id);
+    const TextCharacter first = character_at(word, 0);
+    if (!is_small_letter(first.code)) return;
+    if (folds_to_itself(word)) {
+        any_case_.insert(word);
+    } else {
+        any_case_.insert(keep(fold_case(word)));
     }
 }
 
@@ -93,7 +123,7 @@ std::vector<std::string_view> WordIndex::words_with_code(std::string_view code) 
     const auto found = codes_.find(code_key(code));
     if (found == codes_.end()) return words;
     words.reserve(found->second.size());
-    for (std::uint32_t id : found->second) words.emplace_back(words_[id]);
+    for (std::uint32_t id : found->second) words.push_back(words_[id]);
     return words;
 }
 
@@ -104,6 +134,7 @@ bool WordIndex::holds_exactly(std::string_view word) const { return exact_.conta
 bool WordIndex::knows(std::string_view word) const {
     if (exact_.contains(word)) return true;
     if (any_case_.empty()) return false;
+    if (folds_to_itself(word)) return false;  // then exact_ has answered already
     return any_case_.contains(fold_case(word));
 }
 

@@ -28,6 +28,15 @@ public:
     // Files `word` under its code, after the words already there; a word
     // that is there exactly as written is not filed twice.
     void add(std::string_view word);
+    // Keeps `text` (a whole word list, say) for the life of the index and
+    // returns it, so that its words can be filed without copies by
+    // add_kept(); the word list's own buffer is the words' storage.
+    std::string_view keep(std::string text);
+    // As add(), for a word that lies within text kept by keep().
+    void add_kept(std::string_view word);
+    // Makes room for about `count` more words.
+    void reserve(std::size_t count);
+
     // The words under `code` (compared ignoring case), in the order they
     // were added; empty when the code has none.
     std::vector<std::string_view> words_with_code(std::string_view code) const;
@@ -43,10 +52,10 @@ public:
     bool knows(std::string_view word) const;
 
 private:
-    std::deque<std::string> words_;  // stable, so the sets below can view them
-    std::unordered_map<std::string, std::vector<std::uint32_t>> codes_;
+    std::deque<std::string> kept_;  // stable: every view below points into it
+    std::vector<std::string_view> words_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> codes_;  // by packed sound code
     std::unordered_set<std::string_view> exact_;
-    std::deque<std::string> folded_store_;  // folded forms that differ from their word
     std::unordered_set<std::string_view> any_case_;  // folded forms of the small-letter words
 };
 

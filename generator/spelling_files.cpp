@@ -1,5 +1,6 @@
 #include "generator/spelling_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -85,9 +86,11 @@ std::string read_word_list(const std::string& path, WordIndex& index, const Load
     std::string bytes;
     if (std::string problem = read_whole_file(path, bytes); !problem.empty()) return problem;
     if (bytes.find('\0') != std::string::npos) return "it is not a list of words";
-    std::string_view text = bytes;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const bool utf8 = valid_utf8(text);
+    if (std::string_view(bytes).starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (!valid_utf8(bytes)) bytes = cp1252_to_utf8(bytes);
+    // The words are filed as views of the list's own text, kept by the index.
+    const std::string_view text = index.keep(std::move(bytes));
+    index.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t next_report = kBlockSize;
     for (std::size_t pos = 0; pos < text.size();) {
         if (progress && pos >= next_report) {
@@ -98,9 +101,7 @@ std::string read_word_list(const std::string& path, WordIndex& index, const Load
         if (end == std::string_view::npos) end = text.size();
         const std::string_view word = trim_blanks(without_line_end(text.substr(pos, end - pos)));
         pos = end + 1;
-        if (word.empty()) continue;
-        if (utf8) index.add(word);
-        else index.add(cp1252_to_utf8(word));
+        if (!word.empty()) index.add_kept(word);
     }
     if (progress) progress(100);
     return {};
