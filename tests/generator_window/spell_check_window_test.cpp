@@ -12,7 +12,7 @@
 #include <QTextEdit>
 #include <deque>
 
-#include "editor_dialog_helpers.h"
+#include "dialog_driver.h"
 #include "generator/runner_transcript.h"
 #include "generator/spelling_files.h"
 #include "generator/window/spell_check_window.h"
@@ -80,20 +80,12 @@ protected:
     QTimer watchdog_;
 };
 
-// Opens a dialog through `open`, lets `fill` work it and presses `confirm`.
-void fill_and_confirm(const std::function<void()>& open, const std::function<void(QDialog*)>& fill,
-                      const QString& confirm) {
-    bool opened = false;
-    when_dialog_opens([&](QWidget* modal) {
-        opened = true;
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        fill(dialog);
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == confirm) b->click();
-    });
-    open();
-    EXPECT_TRUE(opened);
+// The button of `dialog` captioned `caption`.
+QAbstractButton* button_of(QDialog* dialog, const QString& caption) {
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (b->text() == caption) return b;
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    return nullptr;
 }
 
 const QString kLongDescription = QStringLiteral("Long room description:  (This is always displayed, except when [3] is true)");
@@ -111,12 +103,12 @@ TEST_F(SpellCheckWindowTest, TheRoomEditorChecksOnConfirmationAndStoresTheCorrec
             click(spell, SpellChoice::kReplace);
         },
     });
-    fill_and_confirm([this] { action("&Room...")->trigger(); },
-                     [](QDialog* d) {
-                         type(d, "Short room description:", "cellar");
-                         type(d, kLongDescription, "A glorbnax sat on teh mat.");
-                     },
-                     "Add room");
+    answer_dialog("Add a room", [](QDialog* d) {
+        type(d, "Short room description:", "cellar");
+        type(d, kLongDescription, "A glorbnax sat on teh mat.");
+        press(button_of(d, "Add room"));
+    });
+    click_menu(window_.get(), "&Create", "&Room...");
     EXPECT_TRUE(steps_.empty());
     Adventure& adv = window_->session().adventure();
     ASSERT_EQ(adv.rooms.size(), 1u);
@@ -125,7 +117,8 @@ TEST_F(SpellCheckWindowTest, TheRoomEditorChecksOnConfirmationAndStoresTheCorrec
     EXPECT_EQ(read_bytes(user_words_), "glorbnax\r\n");
 
     // Editing the room again asks nothing: the added word is known.
-    fill_and_confirm([this] { window_->edit_record(RecordKind::kRoom, 0); }, [](QDialog*) {}, "Update room");
+    answer_dialog("Edit a room", [](QDialog* d) { press(button_of(d, "Update room")); });
+    window_->edit_record(RecordKind::kRoom, 0);
     EXPECT_EQ(read_bytes(user_words_), "glorbnax\r\n");
 
     // The corrected text is what the player reads.
@@ -141,12 +134,12 @@ TEST_F(SpellCheckWindowTest, CloseDuringTheFirstDescriptionStillStoresTheRoom) {
         EXPECT_EQ(spell->unknown_box()->text(), "Blak");
         click(spell, SpellChoice::kClose);
     }});
-    fill_and_confirm([this] { action("&Room...")->trigger(); },
-                     [](QDialog* d) {
-                         type(d, "Short room description:", "blak cellar");
-                         type(d, kLongDescription, "Teh damp stepps.");
-                     },
-                     "Add room");
+    answer_dialog("Add a room", [](QDialog* d) {
+        type(d, "Short room description:", "blak cellar");
+        type(d, kLongDescription, "Teh damp stepps.");
+        press(button_of(d, "Add room"));
+    });
+    click_menu(window_.get(), "&Create", "&Room...");
     EXPECT_TRUE(steps_.empty()) << "the long description was not checked";
     ASSERT_EQ(window_->session().adventure().rooms.size(), 1u);
     EXPECT_EQ(window_->session().adventure().rooms[0].short_desc, "Blak cellar");
@@ -164,8 +157,11 @@ TEST_F(SpellCheckWindowTest, TheIntroductionIsCheckedAfterItsDialog) {
                       EXPECT_EQ(spell->unknown_box()->text(), "Welcome") << "the replacement is checked too";
                       click(spell, SpellChoice::kIgnore);
                   }});
-    fill_and_confirm([this] { action("&Introduction...")->trigger(); },
-                     [](QDialog* d) { type(d, "Text to show on startup:", "Welcom to the house."); }, "OK");
+    answer_dialog("Introduction", [](QDialog* d) {
+        type(d, "Text to show on startup:", "Welcom to the house.");
+        press(button_of(d, "OK"));
+    });
+    click_menu(window_.get(), "&Adventure", "&Introduction...");
     EXPECT_TRUE(steps_.empty());
     EXPECT_EQ(window_->session().adventure().intro_text, "Welcome to the house.");
 }
@@ -196,7 +192,7 @@ TEST_F(SpellCheckWindowTest, ChangeOneAddTheOtherAndTheRecordHoldsTheChange) {
             // The author clicks "to", then thinks better of it and types.
             const QList<QListWidgetItem*> to = list->findItems(QStringLiteral("to"), Qt::MatchExactly);
             ASSERT_EQ(to.size(), 1);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(to[0]).center());
+            click_line(list, list->row(to[0]));
             EXPECT_EQ(spell->change_to_box()->text(), "to");
             spell->change_to_box()->clear();
             QTest::keyClicks(spell->change_to_box(), QStringLiteral("the"));
@@ -243,9 +239,7 @@ TEST_F(SpellCheckWindowTest, DoubleClickReplacesIgnoreAllAndReplaceAll) {
             EXPECT_EQ(spell->unknown_box()->text(), "paris");
             QListWidget* list = spell->suggestion_list();
             ASSERT_EQ(list->count(), 1);
-            const QPoint centre = list->visualItemRect(list->item(0)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+            double_click_line(list, 0);
         },
         [](SpellCheckWindow* spell) {
             EXPECT_EQ(spell->unknown_box()->text(), "wombt");
