@@ -23,6 +23,7 @@
 #include "generator/window/associations_check.h"
 #include "generator/window/generator_window.h"
 #include "generator/window/spell_checking.h"
+#include "platform/desktop/program_icons.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORTAN Generator"));
+    QApplication::setWindowIcon(vortan::platform::desktop_icon(QLatin1String(vortan::platform::kGeneratorIconName)));
     try {
         QPointer<QSplashScreen> splash = show_splash();
         const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();

@@ -28,6 +28,7 @@
 #include "generator/window/spell_checking.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
+#include "platform/desktop/program_icons.h"
 
 namespace vortan::generator {
 
@@ -78,6 +79,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
       qt_ui_(this),
       ui_(&qt_ui_) {
     setObjectName(QStringLiteral("GeneratorWindow"));
+    setWindowIcon(platform::desktop_icon(QLatin1String(platform::kGeneratorIconName)));
     FileSettings& fs = session_.settings();
     fs.backups = settings_.backups;
     fs.game_path = settings_.game_path;
@@ -526,6 +528,8 @@ void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
     if (kind == RecordKind::kRoom) return open_room_editor(0);
     if (kind == RecordKind::kObject) return open_object_editor(-1);
+    if (kind == RecordKind::kEvent) return open_event_editor(-1);
+    if (kind == RecordKind::kCharacter) return open_character_editor(-1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
@@ -533,6 +537,8 @@ void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
     if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
     if (kind == RecordKind::kObject) return open_object_editor(row);
+    if (kind == RecordKind::kEvent) return open_event_editor(row);
+    if (kind == RecordKind::kCharacter) return open_character_editor(row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 

@@ -107,6 +107,9 @@ private:
     // object editor for object `index`, or to add one when -1.
     void open_room_editor(int room);
     void open_object_editor(int index);
+    // The event and character editors for record `index`, or to add one when -1.
+    void open_event_editor(int index);
+    void open_character_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),

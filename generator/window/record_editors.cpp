@@ -1,11 +1,13 @@
-// The main window's room and object editors: the dialog opens modally over
-// the window, and on confirmation the record is added or stored through
-// the editing rules (generator/editing.h), which keep every reference up
-// to date and ask the return-exit questions. With spell checking on, the
+// The main window's record editors: the dialog opens modally over the
+// window, and on confirmation the record is added or stored through the
+// editing rules (generator/editing.h), which keep every reference up to
+// date and ask the return-exit questions. With spell checking on, the
 // record's texts are checked first; the record is stored however the check
 // ended.
 #include <QListWidget>
 
+#include "generator/window/character_dialog.h"
+#include "generator/window/event_dialog.h"
 #include "generator/window/generator_window.h"
 #include "generator/window/list_window.h"
 #include "generator/window/object_dialog.h"
@@ -51,6 +53,47 @@ void GeneratorWindow::open_object_editor(int index) {
     }
     refresh();
     list_window(RecordKind::kObject)->select(stored);
+}
+
+void GeneratorWindow::open_event_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.events.size();
+    EventDialog dialog(EditorContext{doc.adventure, *ui_},
+                       editing ? &doc.adventure.events[static_cast<std::size_t>(index)] : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Event checked = dialog.event();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_event(doc, index, checked) ? index : -1) : add_event(doc, checked);
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more events."});
+        return;
+    }
+    refresh();
+    list_window(RecordKind::kEvent)->select(stored);
+}
+
+void GeneratorWindow::open_character_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.characters.size();
+    CharacterDialog dialog(EditorContext{doc.adventure, *ui_},
+                           editing ? &doc.adventure.characters[static_cast<std::size_t>(index)] : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Character checked = dialog.character();
+    // The character's own texts, then those of each topic added or changed in the dialog.
+    if (spelling_->check_record(checked) == spelling::CheckEnd::kFinished) {
+        for (std::size_t t = 0; t < checked.topics.size(); ++t) {
+            const Character* before = editing ? &doc.adventure.characters[static_cast<std::size_t>(index)] : nullptr;
+            if (before && t < before->topics.size() && before->topics[t] == checked.topics[t]) continue;
+            if (spelling_->check_topic(checked.topics[t], checked.name) == spelling::CheckEnd::kClosed) break;
+        }
+    }
+    const int stored = editing ? (edit_character(doc, index, checked) ? index : -1) : add_character(doc, checked);
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more characters."});
+        return;
+    }
+    refresh();
+    list_window(RecordKind::kCharacter)->select(stored);
 }
 
 }  // namespace vortan::generator
