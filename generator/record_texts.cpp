@@ -42,9 +42,14 @@ std::vector<RecordText> record_texts(Event& event) {
 }
 
 std::vector<RecordText> record_texts(Character& character) {
-    return {{"description", &character.description}, {"alternative description", &character.alt_desc},
-            {"in the room text", &character.here_text}, {"entering text", &character.enter_text},
-            {"leaving text", &character.leave_text}};
+    std::vector<RecordText> texts = {{"description", &character.description},
+                                     {"alternative description", &character.alt_desc},
+                                     {"in the room text", &character.here_text}};
+    if (character.show_moves == 1) {
+        texts.push_back({"entering text", &character.enter_text});
+        texts.push_back({"leaving text", &character.leave_text});
+    }
+    return texts;
 }
 
 std::vector<RecordText> record_texts(Topic& topic) {
@@ -55,21 +60,25 @@ std::vector<RecordText> introduction_texts(Adventure& adv) { return {{"introduct
 
 std::vector<RecordText> winning_texts(Adventure& adv) { return {{"winning text", &adv.win_text}}; }
 
+std::vector<RecordText> player_texts(Adventure& adv) {
+    return {{"description", &adv.player.description}, {"alternative description", &adv.player.alt_desc}};
+}
+
 std::string record_caption(const Room& room) { return quoted("Room", room.short_desc); }
 std::string record_caption(const Object& object) {
     return quoted("Object", object.prefix.empty() ? object.name : object.prefix + " " + object.name);
 }
 std::string record_caption(const Task& task) { return quoted("Task", task.commands[0]); }
 std::string record_caption(const Event& event) { return quoted("Event", event.name); }
-std::string record_caption(const Character& character) { return quoted("Character", character.name); }
+std::string record_caption(const Character& character) { return character_caption(character.name); }
+std::string character_caption(const std::string& name) { return quoted("Character", name); }
 
 std::vector<AdventureText> adventure_texts(Adventure& adv) {
     std::vector<AdventureText> all;
     append(all, "Introduction", introduction_texts(adv));
     append(all, "Winning", winning_texts(adv));
     append(all, "Options", {{"title", &adv.title}, {"reply when not understood", &adv.not_understood}});
-    append(all, "Player", {{"description", &adv.player.description},
-                           {"alternative description", &adv.player.alt_desc}});
+    append(all, "Player", player_texts(adv));
     for (std::size_t i = 0; i < adv.rooms.size(); ++i)
         append(all, numbered("Room", i + 1, adv.rooms[i].short_desc), record_texts(adv.rooms[i]));
     for (std::size_t i = 0; i < adv.objects.size(); ++i) {
@@ -89,11 +98,7 @@ std::vector<AdventureText> adventure_texts(Adventure& adv) {
     for (std::size_t i = 0; i < adv.characters.size(); ++i) {
         Character& character = adv.characters[i];
         const std::string record = numbered("Character", i + 1, character.name);
-        for (RecordText& text : record_texts(character)) {
-            // The entering and leaving texts are kept only for a character whose moves are shown.
-            const bool movement = text.text == &character.enter_text || text.text == &character.leave_text;
-            if (!movement || character.show_moves == 1) all.push_back({record, std::move(text.name), text.text});
-        }
+        append(all, record, record_texts(character));
         for (std::size_t t = 0; t < character.topics.size(); ++t)
             for (RecordText& text : record_texts(character.topics[t]))
                 all.push_back({record, "topic " + std::to_string(t + 1) + " " + text.name, text.text});

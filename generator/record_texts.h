@@ -19,10 +19,13 @@ std::vector<RecordText> record_texts(Room& room);            // short, long, ext
 std::vector<RecordText> record_texts(Object& object);        // description, alternative, readable text
 std::vector<RecordText> record_texts(Task& task);            // completion, additional, reversal, repeat, hints
 std::vector<RecordText> record_texts(Event& event);          // start, looking, both midway texts, finish
-std::vector<RecordText> record_texts(Character& character);  // descriptions, then here, entering, leaving
+std::vector<RecordText> record_texts(Character& character);  // descriptions, here, entering and leaving (*)
 std::vector<RecordText> record_texts(Topic& topic);          // subjects, reply, alternative reply
 std::vector<RecordText> introduction_texts(Adventure& adv);  // the text shown on start-up
 std::vector<RecordText> winning_texts(Adventure& adv);       // the text shown on winning
+std::vector<RecordText> player_texts(Adventure& adv);        // the player's descriptions
+// (*) The entering and leaving texts only while the character's moves are
+// shown: otherwise the editor does not offer them and the file keeps none.
 
 // How the author knows the record: "Room \"Cellar\"", "Object \"a brass
 // lamp\"", "Task \"open door\"", "Event \"Storm\"", "Character \"Bob\"".
@@ -31,6 +34,8 @@ std::string record_caption(const Object& object);
 std::string record_caption(const Task& task);
 std::string record_caption(const Event& event);
 std::string record_caption(const Character& character);
+// "Character \"Bob\"" for the character named `name`, while its editor is open.
+std::string character_caption(const std::string& name);
 
 struct AdventureText {
     std::string record;  // "Room 3 \"Cellar\"": the caption with the record's number
@@ -43,8 +48,6 @@ struct AdventureText {
 // the player's descriptions; then the rooms, objects, tasks (each followed
 // by its restrictions' messages), events and characters (each followed by
 // its topics and its walks' meeting texts) in table order, numbered from 1.
-// A character's entering and leaving texts count only while its moves are
-// shown: the file keeps them only then.
 std::vector<AdventureText> adventure_texts(Adventure& adv);
 
 }  // namespace vortan

@@ -467,7 +467,7 @@ void GeneratorWindow::winning_dialog() {
 }
 
 void GeneratorWindow::player_dialog() {
-    PlayerDialog(this, session_.document()).exec();
+    if (PlayerDialog(this, session_.document()).exec() == QDialog::Accepted) spelling_->check_player(session_.adventure());
     refresh();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "generator/file_commands.h"
+#include "generator/window/editor_context.h"
 #include "generator/window/generator_settings.h"
 #include "generator/window/qt_file_ui.h"
 
@@ -110,6 +111,8 @@ private:
     // The event and character editors for record `index`, or to add one when -1.
     void open_event_editor(int index);
     void open_character_editor(int index);
+    // What the editors get from the window: the adventure, its questions and the spell check.
+    EditorContext editor_context();
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),

@@ -17,10 +17,17 @@
 
 namespace vortan::generator {
 
+EditorContext GeneratorWindow::editor_context() {
+    return EditorContext{session_.document().adventure, *ui_,
+                         [this](const std::string& record, const std::vector<RecordText>& texts) {
+                             spelling_->check_texts(record, texts);
+                         }};
+}
+
 void GeneratorWindow::open_room_editor(int room) {
     Document& doc = session_.document();
     const bool editing = doc.adventure.valid_room(room);
-    RoomDialog dialog(EditorContext{doc.adventure, *ui_}, editing ? &doc.adventure.room(room) : nullptr, this);
+    RoomDialog dialog(editor_context(), editing ? &doc.adventure.room(room) : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
     Room checked = dialog.room();
     spelling_->check_record(checked);
@@ -41,7 +48,7 @@ void GeneratorWindow::open_room_editor(int room) {
 void GeneratorWindow::open_object_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.objects.size();
-    ObjectDialog dialog(EditorContext{doc.adventure, *ui_},
+    ObjectDialog dialog(editor_context(),
                         editing ? &doc.adventure.objects[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
     Object checked = dialog.object();
@@ -58,7 +65,7 @@ void GeneratorWindow::open_object_editor(int index) {
 void GeneratorWindow::open_event_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.events.size();
-    EventDialog dialog(EditorContext{doc.adventure, *ui_},
+    EventDialog dialog(editor_context(),
                        editing ? &doc.adventure.events[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
     Event checked = dialog.event();
@@ -75,18 +82,12 @@ void GeneratorWindow::open_event_editor(int index) {
 void GeneratorWindow::open_character_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.characters.size();
-    CharacterDialog dialog(EditorContext{doc.adventure, *ui_},
+    CharacterDialog dialog(editor_context(),
                            editing ? &doc.adventure.characters[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The topics and walks were checked on their own OK.
     Character checked = dialog.character();
-    // The character's own texts, then those of each topic added or changed in the dialog.
-    if (spelling_->check_record(checked) == spelling::CheckEnd::kFinished) {
-        for (std::size_t t = 0; t < checked.topics.size(); ++t) {
-            const Character* before = editing ? &doc.adventure.characters[static_cast<std::size_t>(index)] : nullptr;
-            if (before && t < before->topics.size() && before->topics[t] == checked.topics[t]) continue;
-            if (spelling_->check_topic(checked.topics[t], checked.name) == spelling::CheckEnd::kClosed) break;
-        }
-    }
+    spelling_->check_record(checked);
     const int stored = editing ? (edit_character(doc, index, checked) ? index : -1) : add_character(doc, checked);
     if (stored < 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more characters."});

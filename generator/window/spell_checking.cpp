@@ -74,14 +74,12 @@ spelling::CheckEnd SpellChecking::check_texts(const std::string& record, const s
     return checker_.check(record, texts, *window());
 }
 
-spelling::CheckEnd SpellChecking::check_topic(Topic& topic, const std::string& character_name) {
-    return check_texts("Character \"" + character_name + "\", topic", record_texts(topic));
-}
-
 spelling::CheckEnd SpellChecking::check_introduction(Adventure& adv) {
     return check_texts("Introduction", introduction_texts(adv));
 }
 
 spelling::CheckEnd SpellChecking::check_winning(Adventure& adv) { return check_texts("Winning", winning_texts(adv)); }
+
+spelling::CheckEnd SpellChecking::check_player(Adventure& adv) { return check_texts("Player", player_texts(adv)); }
 
 }  // namespace vortan::generator

@@ -5,7 +5,8 @@
 // is reported once and turns checking off.
 //
 // Editors call check_record (or check_texts) when the author confirms them,
-// before the record is stored: with "Automatically spell check all text"
+// before the record is stored (the small dialogs within an editor, a topic
+// or a walk, through their EditorContext's check): with "Automatically spell check all text"
 // ticked, the record's texts are checked in their order and corrected in
 // place; the record is stored afterwards however the check ended.
 #pragma once
@@ -49,9 +50,9 @@ public:
     spelling::CheckEnd check_record(Record& record) {
         return check_texts(record_caption(record), record_texts(record));
     }
-    spelling::CheckEnd check_topic(Topic& topic, const std::string& character_name);
     spelling::CheckEnd check_introduction(Adventure& adv);
     spelling::CheckEnd check_winning(Adventure& adv);
+    spelling::CheckEnd check_player(Adventure& adv);
 
     bool checking_on() const { return settings_.spellcheck; }
     // Reads the word list unless it is read already; false, after the

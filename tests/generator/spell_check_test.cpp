@@ -308,6 +308,9 @@ TEST(RecordTexts, EachKindInItsEditorsOrder) {
                                                 "repeat message", "hint question", "subtle hint", "sledgehammer hint"}));
     EXPECT_EQ(names(record_texts(event)),
               (Names{"start text", "looking text", "first midway text", "second midway text", "finish text"}));
+    // The entering and leaving texts only while the character's moves are shown.
+    EXPECT_EQ(names(record_texts(character)), (Names{"description", "alternative description", "in the room text"}));
+    character.show_moves = 1;
     EXPECT_EQ(names(record_texts(character)), (Names{"description", "alternative description", "in the room text",
                                                      "entering text", "leaving text"}));
     EXPECT_EQ(names(record_texts(topic)), (Names{"subjects", "reply", "alternative reply"}));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplashScreen>
 #include <QTest>
@@ -164,6 +165,120 @@ TEST_F(SpellCheckWindowTest, TheIntroductionIsCheckedAfterItsDialog) {
     click_menu(window_.get(), "&Adventure", "&Introduction...");
     EXPECT_TRUE(steps_.empty());
     EXPECT_EQ(window_->session().adventure().intro_text, "Welcome to the house.");
+}
+
+TEST_F(SpellCheckWindowTest, TheTopicAndWalkDialogsCheckOnTheirOwnOKAndTheCharacterOnItsOwn) {
+    on_each_word({
+        // The topic's OK: the subjects as typed ("Paris" is right), then the reply.
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->place_label()->text(), "Character \"Dog\", topic, reply");
+            EXPECT_EQ(spell->unknown_box()->text(), "teh");
+            spell->change_to_box()->setText(QStringLiteral("the"));
+            click(spell, SpellChoice::kReplace);
+        },
+        // The walk's OK: its meeting text.
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->place_label()->text(), "Character \"Dog\", walk, meeting text");
+            EXPECT_EQ(spell->unknown_box()->text(), "sta");
+            spell->change_to_box()->setText(QStringLiteral("sat"));
+            click(spell, SpellChoice::kReplace);
+        },
+        // The character's OK: its own texts only. Its moves are not shown, so
+        // the entering and leaving texts ("walks towards you") are not checked.
+        [](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->place_label()->text(), "Character \"Dog\", description");
+            EXPECT_EQ(spell->unknown_box()->text(), "blak");
+            click(spell, SpellChoice::kAdd);
+        },
+    });
+    run_modal([this] { click_menu(window_.get(), "&Create", "&Character..."); },
+              [this](QDialog* d) {
+                  type(d, "Name of character:", "Dog");
+                  type(d, "Description:", "A blak dog.");
+                  click_tab(tabs_of(d), "Conversation");
+                  run_modal([d] { press(d, "New subject"); },
+                            [](QDialog* topic) {
+                                type(topic, "Subject(s):", "Paris, ghost");
+                                type(topic, "Reply to the above:", "It is teh ghost.");
+                                press(topic, "OK");
+                            });
+                  EXPECT_EQ(steps_.size(), 2u) << "the topic is checked when its dialog is confirmed";
+                  EXPECT_EQ(lines_of(control<QListWidget>(d, "Subjects")), QStringList{"paris, ghost"});
+                  EXPECT_EQ(lines_of(control<QListWidget>(d, "Replies")), QStringList{"It is the ghost."});
+                  click_tab(tabs_of(d), "Movement");
+                  run_modal([d] { press(d, "&Add walk"); },
+                            [](QDialog* walk) {
+                                run_modal([walk] { press(walk, "&Add"); }, [](QDialog* step) { press(step, "OK"); });
+                                type(walk, "Description of character in room (look) changes to:",
+                                     "The dog sta on the mat.");
+                                press(walk, "OK");
+                            });
+                  EXPECT_EQ(steps_.size(), 1u) << "the walk is checked when its dialog is confirmed";
+                  press(d, "Add character");
+              });
+    EXPECT_TRUE(steps_.empty());
+    Adventure& adv = window_->session().adventure();
+    ASSERT_EQ(adv.characters.size(), 1u);
+    const Character& dog = adv.characters[0];
+    EXPECT_EQ(dog.description, "A blak dog.");
+    EXPECT_EQ(dog.topics, (std::vector<Topic>{Topic{"paris, ghost", "It is the ghost.", 0, ""}}));
+    ASSERT_EQ(dog.walks.size(), 1u);
+    EXPECT_EQ(dog.walks[0].meet_desc, "The dog sat on the mat.");
+    EXPECT_EQ(read_bytes(user_words_), "blak\r\n");
+
+    // Its moves shown now: the entering text is checked; "&Close" there
+    // leaves the leaving text unchecked, and the character is stored.
+    on_each_word({[](SpellCheckWindow* spell) {
+        EXPECT_EQ(spell->place_label()->text(), "Character \"Dog\", entering text");
+        EXPECT_EQ(spell->unknown_box()->text(), "walks");
+        click(spell, SpellChoice::kClose);
+    }});
+    run_modal([this] { window_->edit_record(RecordKind::kCharacter, 0); },
+              [](QDialog* d) {
+                  click_tab(tabs_of(d), "Movement");
+                  tick(d, "Show characters entering/exiting room");
+                  press(d, "Update character");
+              });
+    EXPECT_TRUE(steps_.empty()) << "the unchanged topic and walk were not checked again";
+    EXPECT_EQ(adv.characters[0].show_moves, 1);
+    EXPECT_EQ(adv.characters[0].enter_text, "walks towards you");
+}
+
+TEST_F(SpellCheckWindowTest, TheEventEditorChecksItsTextsInOrderAndReplaceAllReachesTheLast) {
+    on_each_word({[](SpellCheckWindow* spell) {
+        EXPECT_EQ(spell->place_label()->text(), "Event \"Event 1\", start text");
+        EXPECT_EQ(spell->unknown_box()->text(), "Teh");
+        spell->change_to_box()->setText(QStringLiteral("The"));
+        click(spell, SpellChoice::kReplaceAll);
+    }});
+    run_modal([this] { click_menu(window_.get(), "&Create", "&Event..."); },
+              [](QDialog* d) {
+                  click_tab(tabs_of(d), "Description");
+                  type(d, "What to display on event start:", "Teh cat sat.");
+                  type(d, "What to display on event finish:", "The dog sat on teh mat.");
+                  press(d, "Add event");
+              });
+    EXPECT_TRUE(steps_.empty());
+    Adventure& adv = window_->session().adventure();
+    ASSERT_EQ(adv.events.size(), 1u);
+    EXPECT_EQ(adv.events[0].start_text, "The cat sat.");
+    EXPECT_EQ(adv.events[0].finish_text, "The dog sat on the mat.");
+}
+
+TEST_F(SpellCheckWindowTest, ThePlayerDialogIsCheckedAfterItsOK) {
+    on_each_word({[](SpellCheckWindow* spell) {
+        EXPECT_EQ(spell->place_label()->text(), "Player, description");
+        EXPECT_EQ(spell->unknown_box()->text(), "blak");
+        spell->change_to_box()->setText(QStringLiteral("dark"));
+        click(spell, SpellChoice::kReplace);
+    }});
+    run_modal([this] { click_menu(window_.get(), "&Adventure", "&Player..."); },
+              [](QDialog* d) {
+                  type_into(control<QPlainTextEdit>(d, "Description:"), "A blak room is here.");
+                  press(d, "OK");
+              });
+    EXPECT_TRUE(steps_.empty());
+    EXPECT_EQ(window_->session().adventure().player.description, "A dark room is here.");
 }
 
 TEST_F(SpellCheckWindowTest, ChangeOneAddTheOtherAndTheRecordHoldsTheChange) {
