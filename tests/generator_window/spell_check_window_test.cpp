@@ -443,6 +443,29 @@ TEST_F(SpellCheckWindowTest, StartUpReadsTheWordListOnTheSplash) {
     EXPECT_FALSE(window_->spelling().checker().loaded());
 }
 
+TEST_F(SpellCheckWindowTest, AWordListMissingAtStartUpIsToldOnceAndStartUpGoesOn) {
+    window_->settings().dictionary = path("missing.txt");
+    QPixmap picture(320, 256);
+    picture.fill(Qt::darkBlue);
+    QSplashScreen splash(picture);
+    splash.show();
+    QStringList lines;
+    QObject::connect(&splash, &QSplashScreen::messageChanged, [&](const QString& line) { lines << line; });
+    window_->spelling().start_up(&splash);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), "Loading dictionary.  Please wait...");
+    EXPECT_FALSE(splash.isVisible()) << "the message is not hidden behind the splash";
+    ASSERT_EQ(ui_.told.size(), 1u);
+    EXPECT_NE(ui_.told[0].text.find(path("missing.txt")), std::string::npos) << ui_.told[0].text;
+    EXPECT_FALSE(window_->settings().spellcheck);
+    // The editors go on without checking, and say nothing more.
+    Room room;
+    room.short_desc = "Blak cellar";
+    EXPECT_EQ(window_->spelling().check_record(room), CheckEnd::kFinished);
+    EXPECT_EQ(ui_.told.size(), 1u);
+    EXPECT_FALSE(spell_window()->isVisible());
+}
+
 TEST_F(SpellCheckWindowTest, TheSettingsDialogReadsAnotherWordList) {
     window_->settings().spellcheck = false;
     const std::string other = path("other words.txt");
