@@ -391,8 +391,8 @@ void CharacterDialog::open_walk(int row) {
     if (dialog.exec() != QDialog::Accepted) return;  // a walk being added is not added at all
     Walk walk = dialog.walk();
     // A walk without steps is not kept: its text is not worth checking.
-    if (!walk.steps.empty())
-        context_.spell_check(character_caption(name_->text().toStdString()) + ", walk", {{"meeting text", &walk.meet_desc}});
+    const std::string character = character_caption(name_->text().toStdString());
+    if (!walk.steps.empty()) context_.spell_check(character + ", walk", {{"meeting text", &walk.meet_desc}});
     const std::optional<size_t> stored =
         confirm_walk(walks_, editing ? std::optional<size_t>(static_cast<size_t>(row)) : std::nullopt, walk);
     show_walks(stored ? static_cast<int>(*stored) : -1);
@@ -421,8 +421,9 @@ void CharacterDialog::open_topic(int row) {
     if (dialog.exec() != QDialog::Accepted) return;
     // The subjects are checked as typed ("Paris" is right), then stored in lower case.
     TopicForm typed = dialog.form();
-    context_.spell_check(character_caption(name_->text().toStdString()) + ", topic",
-                         {{"subjects", &typed.subjects}, {"reply", &typed.reply}, {"alternative reply", &typed.alt_reply}});
+    context_.spell_check(
+        character_caption(name_->text().toStdString()) + ", topic",
+        {{"subjects", &typed.subjects}, {"reply", &typed.reply}, {"alternative reply", &typed.alt_reply}});
     if (editing) {
         topics_[static_cast<size_t>(row)] = topic_from_form(typed);
     } else {

@@ -467,7 +467,8 @@ void GeneratorWindow::winning_dialog() {
 }
 
 void GeneratorWindow::player_dialog() {
-    if (PlayerDialog(this, session_.document()).exec() == QDialog::Accepted) spelling_->check_player(session_.adventure());
+    if (PlayerDialog(this, session_.document()).exec() == QDialog::Accepted)
+        spelling_->check_player(session_.adventure());
     refresh();
 }
 
