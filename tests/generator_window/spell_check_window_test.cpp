@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <deque>
+#include <memory>
 
 #include "dialog_driver.h"
 #include "generator/runner_transcript.h"
@@ -74,6 +75,26 @@ protected:
         });
     }
     static void click(SpellCheckWindow* spell, SpellChoice choice) { spell->button(choice)->click(); }
+    // A step that expects `word` in `place` and puts `replacement` there with `how`.
+    static std::function<void(SpellCheckWindow*)> replace(const QString& place, const QString& word,
+                                                          const QString& replacement,
+                                                          SpellChoice how = SpellChoice::kReplace) {
+        return [=](SpellCheckWindow* spell) {
+            EXPECT_EQ(spell->place_label()->text(), place);
+            EXPECT_EQ(spell->unknown_box()->text(), word);
+            spell->change_to_box()->setText(replacement);
+            click(spell, how);
+        };
+    }
+    // A splash shown as at start-up; its lines are collected in `lines`.
+    static std::unique_ptr<QSplashScreen> shown_splash(QStringList& lines) {
+        QPixmap picture(320, 256);
+        picture.fill(Qt::darkBlue);
+        auto splash = std::make_unique<QSplashScreen>(picture);
+        splash->show();
+        QObject::connect(splash.get(), &QSplashScreen::messageChanged, [&lines](const QString& line) { lines << line; });
+        return splash;
+    }
 
     std::string user_words_;
     std::string dictionary_;
@@ -170,19 +191,9 @@ TEST_F(SpellCheckWindowTest, TheIntroductionIsCheckedAfterItsDialog) {
 TEST_F(SpellCheckWindowTest, TheTopicAndWalkDialogsCheckOnTheirOwnOKAndTheCharacterOnItsOwn) {
     on_each_word({
         // The topic's OK: the subjects as typed ("Paris" is right), then the reply.
-        [](SpellCheckWindow* spell) {
-            EXPECT_EQ(spell->place_label()->text(), "Character \"Dog\", topic, reply");
-            EXPECT_EQ(spell->unknown_box()->text(), "teh");
-            spell->change_to_box()->setText(QStringLiteral("the"));
-            click(spell, SpellChoice::kReplace);
-        },
+        replace("Character \"Dog\", topic, reply", "teh", "the"),
         // The walk's OK: its meeting text.
-        [](SpellCheckWindow* spell) {
-            EXPECT_EQ(spell->place_label()->text(), "Character \"Dog\", walk, meeting text");
-            EXPECT_EQ(spell->unknown_box()->text(), "sta");
-            spell->change_to_box()->setText(QStringLiteral("sat"));
-            click(spell, SpellChoice::kReplace);
-        },
+        replace("Character \"Dog\", walk, meeting text", "sta", "sat"),
         // The character's OK: its own texts only. Its moves are not shown, so
         // the entering and leaving texts ("walks towards you") are not checked.
         [](SpellCheckWindow* spell) {
@@ -245,12 +256,7 @@ TEST_F(SpellCheckWindowTest, TheTopicAndWalkDialogsCheckOnTheirOwnOKAndTheCharac
 }
 
 TEST_F(SpellCheckWindowTest, TheEventEditorChecksItsTextsInOrderAndReplaceAllReachesTheLast) {
-    on_each_word({[](SpellCheckWindow* spell) {
-        EXPECT_EQ(spell->place_label()->text(), "Event \"Event 1\", start text");
-        EXPECT_EQ(spell->unknown_box()->text(), "Teh");
-        spell->change_to_box()->setText(QStringLiteral("The"));
-        click(spell, SpellChoice::kReplaceAll);
-    }});
+    on_each_word({replace("Event \"Event 1\", start text", "Teh", "The", SpellChoice::kReplaceAll)});
     run_modal([this] { click_menu(window_.get(), "&Create", "&Event..."); },
               [](QDialog* d) {
                   click_tab(tabs_of(d), "Description");
@@ -266,12 +272,7 @@ TEST_F(SpellCheckWindowTest, TheEventEditorChecksItsTextsInOrderAndReplaceAllRea
 }
 
 TEST_F(SpellCheckWindowTest, ThePlayerDialogIsCheckedAfterItsOK) {
-    on_each_word({[](SpellCheckWindow* spell) {
-        EXPECT_EQ(spell->place_label()->text(), "Player, description");
-        EXPECT_EQ(spell->unknown_box()->text(), "blak");
-        spell->change_to_box()->setText(QStringLiteral("dark"));
-        click(spell, SpellChoice::kReplace);
-    }});
+    on_each_word({replace("Player, description", "blak", "dark")});
     run_modal([this] { click_menu(window_.get(), "&Adventure", "&Player..."); },
               [](QDialog* d) {
                   type_into(control<QPlainTextEdit>(d, "Description:"), "A blak room is here.");
@@ -421,13 +422,9 @@ TEST_F(SpellCheckWindowTest, CheckingOffChecksNothing) {
 }
 
 TEST_F(SpellCheckWindowTest, StartUpReadsTheWordListOnTheSplash) {
-    QPixmap picture(320, 256);
-    picture.fill(Qt::darkBlue);
-    QSplashScreen splash(picture);
-    splash.show();
     QStringList lines;
-    QObject::connect(&splash, &QSplashScreen::messageChanged, [&](const QString& line) { lines << line; });
-    window_->spelling().start_up(&splash);
+    const std::unique_ptr<QSplashScreen> splash = shown_splash(lines);
+    window_->spelling().start_up(splash.get());
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.front(), "Loading dictionary.  Please wait...");
     EXPECT_EQ(lines.back(), "Loading Dictionary.  Please wait... 100%");
@@ -438,23 +435,19 @@ TEST_F(SpellCheckWindowTest, StartUpReadsTheWordListOnTheSplash) {
     window_->spelling().checker().forget();
     window_->settings().spellcheck = false;
     lines.clear();
-    window_->spelling().start_up(&splash);
+    window_->spelling().start_up(splash.get());
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_FALSE(window_->spelling().checker().loaded());
 }
 
 TEST_F(SpellCheckWindowTest, AWordListMissingAtStartUpIsToldOnceAndStartUpGoesOn) {
     window_->settings().dictionary = path("missing.txt");
-    QPixmap picture(320, 256);
-    picture.fill(Qt::darkBlue);
-    QSplashScreen splash(picture);
-    splash.show();
     QStringList lines;
-    QObject::connect(&splash, &QSplashScreen::messageChanged, [&](const QString& line) { lines << line; });
-    window_->spelling().start_up(&splash);
+    const std::unique_ptr<QSplashScreen> splash = shown_splash(lines);
+    window_->spelling().start_up(splash.get());
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.front(), "Loading dictionary.  Please wait...");
-    EXPECT_FALSE(splash.isVisible()) << "the message is not hidden behind the splash";
+    EXPECT_FALSE(splash->isVisible()) << "the message is not hidden behind the splash";
     ASSERT_EQ(ui_.told.size(), 1u);
     EXPECT_NE(ui_.told[0].text.find(path("missing.txt")), std::string::npos) << ui_.told[0].text;
     EXPECT_FALSE(window_->settings().spellcheck);
