@@ -51,7 +51,8 @@ protected:
         std::ofstream(in, std::ios::binary) << input;
         const std::string command = "cd '" + dir_.string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" +
-                                    (dir_ / "config").string() + "' '" + taleforge_path().string() + "' " + args +
+                                    (dir_ / "config").string() + "' XDG_DATA_HOME='" + (dir_ / "data").string() +
+                                    "' '" + taleforge_path().string() + "' " + args +
                                     " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
         Outcome result;
         const int raw = std::system(command.c_str());
