@@ -106,10 +106,9 @@ std::string usage_text() {
     text +=
         "Builds text adventures: opens the Generator's window on FILE.taf, or on a\n"
         "new adventure without one. The other commands run without a window, and\n"
-        "without a display; they exit with status 0 on success and 1 on failure\n"
-        "(--lint: 1 when the adventure has an error; warnings alone give 0).\n"
         "without a display; they exit with status 0 on success and 1 on failure,\n"
-        "except --check-spelling: 0 when every word is known, 1 when some are not,\n"
+        "except --lint: 1 when the adventure has an error (warnings alone give 0),\n"
+        "and --check-spelling: 0 when every word is known, 1 when some are not,\n"
         "2 when the adventure or the dictionary cannot be read.\n"
         "\n"
         "Options:\n";
