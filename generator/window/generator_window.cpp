@@ -19,6 +19,7 @@
 #include "generator/text_export.h"
 #include "generator/window/adventure_text_dialogs.h"
 #include "generator/window/advanced_dialog.h"
+#include "generator/window/check_window.h"
 #include "generator/window/dependency_window.h"
 #include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
@@ -173,6 +174,7 @@ void GeneratorWindow::build_menus() {
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
     QAction* deps_action = command(adventure, QStringLiteral("Show &Dependencies"), &GeneratorWindow::show_dependencies,
                                    QKeySequence(Qt::Key_F3));
+    command(adventure, QStringLiteral("&Check Adventure"), &GeneratorWindow::show_check);
     QAction* run_action = command(adventure, QStringLiteral("&Run Adventure"), &GeneratorWindow::run_adventure, QKeySequence(Qt::Key_F5));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -297,6 +299,8 @@ void GeneratorWindow::refresh() {
         else if (map_->layout().cells.size() != static_cast<std::size_t>(rooms) + 1)
             map_->turn_done(std::clamp(map_->current_room(), 1, rooms));
     }
+    // An open check follows every change, so that its rows name the records they are about.
+    if (check_ && check_->isVisible()) recheck();
 }
 
 void GeneratorWindow::not_there_yet(const std::string& what) {

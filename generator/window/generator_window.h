@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "generator/adventure_check.h"
 #include "generator/file_commands.h"
 #include "generator/window/editor_context.h"
 #include "generator/window/generator_settings.h"
@@ -26,6 +27,7 @@ class MapWindow;
 
 namespace vortan::generator {
 
+class CheckWindow;
 class DependencyWindow;
 class FindDialog;
 class ListWindow;
@@ -74,6 +76,9 @@ public:
     // "&Help" → "&Search...": the Find dialog.
     void find();
     FindDialog* find_dialog() const { return find_; }
+    // "&Adventure" → "&Check Adventure": the findings of the adventure check.
+    void show_check();
+    CheckWindow* check_window() const { return check_; }
     void settings_dialog();
     // The adventure-wide dialogs of the "&Adventure" menu.
     void introduction_dialog();
@@ -108,6 +113,9 @@ private:
     // object editor for object `index`, or to add one when -1.
     void open_room_editor(int room);
     void open_object_editor(int index);
+    // The check shown again; what a finding's row opens.
+    void recheck();
+    void open_finding(const Finding& finding);
     // The event and character editors for record `index`, or to add one when -1.
     void open_event_editor(int index);
     void open_character_editor(int index);
@@ -134,6 +142,7 @@ private:
     std::unique_ptr<MapWindow> map_;
     DependencyWindow* dependencies_ = nullptr;  // created on first use
     FindDialog* find_ = nullptr;                // created on first use, then only hidden
+    CheckWindow* check_ = nullptr;              // created on first use
     std::unique_ptr<SpellChecking> spelling_;
 };
 
