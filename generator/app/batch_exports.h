@@ -13,5 +13,7 @@ namespace vortan::generator {
 int run_export_text(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 // --export-tads FILE.taf OUT.t
 int run_export_tads(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
+// --export-web FILE.taf OUTDIR
+int run_export_web(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 
 }  // namespace vortan::generator

@@ -38,6 +38,7 @@ const std::vector<CommandOption>& command_options() {
     static const std::vector<CommandOption> options = {
         {"--export-text", "FILE.taf OUT.txt", "write the adventure's texts to OUT.txt", run_export_text},
         {"--export-tads", "FILE.taf OUT.t", "write the adventure as TADS source to OUT.t", run_export_tads},
+        {"--export-web", "FILE.taf OUTDIR", "write OUTDIR, which plays the adventure in a web browser", run_export_web},
         {"--help", "", "show this help and exit", nullptr},
         {"--version", "", "show the version and exit", nullptr},
     };
