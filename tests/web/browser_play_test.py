@@ -29,7 +29,11 @@ import time
 import urllib.request
 
 ENTER = '\ue007'
+ESCAPE = '\ue00c'
+TAB = '\ue004'
+ARROW_UP = '\ue013'
 TIMEOUT = 60
+PRIVATE_HOME = None  # the settings and high scores of taleplay and taleforge, in the test's folder
 
 
 class WebDriver:
@@ -131,6 +135,17 @@ class Page:
             else:
                 return state
 
+    def end_of_input(self):
+        """Leaves every question unanswered, as taleplay does at the end of its input."""
+        while True:
+            state = self.state()
+            if state == 'question':
+                self.driver.type_into('#command', ESCAPE)
+            elif state == 'key':
+                self.driver.type_into('#command', ENTER)
+            else:
+                return state
+
     def transcript(self):
         return self.driver.script('return window.vortanTranscript ? window.vortanTranscript() : ""')
 
@@ -143,6 +158,13 @@ def normalised(text):
     while lines and not lines[-1]:
         lines.pop()
     return '\n'.join(lines)
+
+
+def last_reply(text):
+    """The reply to the last command shown in a transcript."""
+    lines = normalised(text).split('\n')
+    last_command = max(i for i, line in enumerate(lines) if line == 'look')
+    return '\n'.join(lines[last_command + 1:]).strip()
 
 
 def walkthrough_games(path):
@@ -165,11 +187,11 @@ def walkthrough_games(path):
     return games
 
 
-def taleplay_text(taleplay, adventure, lines, seed=1, cwd=None):
+def taleplay_text(taleplay, adventure, lines, seed=1):
     stdin = ''.join(line + '\n' for line in lines)
     done = subprocess.run([taleplay, '--text', '--seed', str(seed), adventure], input=stdin.encode(),
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=TIMEOUT, cwd=cwd,
-                          env=dict(os.environ, NO_COLOR='1'))
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=TIMEOUT,
+                          env=dict(os.environ, NO_COLOR='1', XDG_CONFIG_HOME=PRIVATE_HOME, XDG_DATA_HOME=PRIVATE_HOME))
     if done.returncode != 0:
         raise RuntimeError(f'taleplay failed: {done.stderr.decode(errors="replace")}')
     return done.stdout.decode('utf-8', errors='replace')
@@ -213,6 +235,7 @@ def play_walkthroughs(page_url, driver, adventure, walk, taleplay, failures):
             page.type_line(command, answers)
             stdin.append(command)
             stdin.extend(answers)
+        page.end_of_input()
         expected = normalised(taleplay_text(taleplay, adventure, stdin))
         got = normalised(page.transcript())
         label = f'{os.path.basename(adventure)} "{name}"'
@@ -245,9 +268,8 @@ def saves_cross_over(page_url, driver, adventure, taleplay, downloads, work, fai
     saved = os.path.join(downloads, 'from the page.tas')
     wait_for_file(saved)
     restored = taleplay_text(taleplay, adventure, ['restore', saved, 'look'])
-    in_page = taleplay_text(taleplay, adventure, ['x me', 'w', 'look'])
-    look_after = normalised(restored).split('\n')[-6:]
-    failures.check(normalised(in_page).split('\n')[-6:] == look_after,
+    played_on = taleplay_text(taleplay, adventure, ['x me', 'w', 'look'])
+    failures.check('Loading game... done.' in restored and last_reply(restored) == last_reply(played_on),
                    'a game saved in the page does not restore in taleplay --text:\n' + restored[-800:])
 
     # One saved by taleplay --text restores in the page (uploaded as the
@@ -261,10 +283,28 @@ def saves_cross_over(page_url, driver, adventure, taleplay, downloads, work, fai
     driver.type_into('#upload', from_terminal)
     page.state(('command',))
     page.type_line('look')
-    expected = normalised(taleplay_text(taleplay, adventure, ['w', 'look'])).split('\n')[-4:]
-    got = normalised(page.transcript()).split('\n')[-4:]
-    failures.check(expected == got, 'a game saved by taleplay --text does not restore in the page:\n'
-                   + '\n'.join(got) + '\nexpected:\n' + '\n'.join(expected))
+    expected = last_reply(taleplay_text(taleplay, adventure, ['w', 'look']))
+    got = last_reply(page.transcript())
+    failures.check('Loading game... done.' in page.transcript() and expected == got,
+                   'a game saved by taleplay --text does not restore in the page:\n' + got + '\nexpected:\n' + expected)
+
+    # Undo in the page's header takes the move back.
+    page.type_line('e')
+    driver.click('#undo-button')
+    page.state(('command',))
+    page.type_line('look')
+    failures.check(last_reply(page.transcript()) == expected, 'Undo did not take the move back:\n'
+                   + last_reply(page.transcript()))
+
+    # The input line completes words and brings back earlier commands.
+    driver.type_into('#command', 'invent' + TAB)
+    completed = driver.script('return document.getElementById("command").value')
+    driver.script('document.getElementById("command").value = ""')
+    driver.type_into('#command', ARROW_UP)
+    recalled = driver.script('return document.getElementById("command").value')
+    failures.check(completed == 'inventory' and recalled == 'look',
+                   f'Tab completed "invent" to "{completed}"; Up brought back "{recalled}"')
+    driver.script('document.getElementById("command").value = ""')
 
     # Text typed by the player stays text: nothing of it becomes markup.
     page.type_line('x <img src=x onerror=document.title="hacked">')
@@ -300,7 +340,9 @@ def main():
     parser.add_argument('--screenshot', help='save a picture of the page here')
     options = parser.parse_args()
 
+    global PRIVATE_HOME
     work = tempfile.mkdtemp(prefix='vortan-web-')
+    PRIVATE_HOME = os.path.join(work, 'home')
     failures = Failures()
     driver = None
     try:
@@ -309,7 +351,7 @@ def main():
             release = os.path.join(work, 'site', name)
             done = subprocess.run([options.taleforge, '--export-web', os.path.join(options.adventures, name + '.taf'),
                                    release], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=TIMEOUT,
-                                  env=dict(os.environ, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work))
+                                  env=dict(os.environ, XDG_CONFIG_HOME=PRIVATE_HOME, XDG_DATA_HOME=PRIVATE_HOME))
             if not failures.check(done.returncode == 0, f'taleforge --export-web {name}: {done.stdout.decode()}'):
                 return 1
             releases[name] = release

@@ -126,7 +126,7 @@
 
   // Text of the Runner's own (questions, answers), always left-aligned.
   function writePlain(text, className) {
-    const lines = text.split('\n');
+    const lines = text.replace(/\r\n/g, '\n').replace(/\r/g, '').split('\n');
     lines.forEach((piece, index) => {
       if (pane.atLineStart && !pane.lineElement) pane.lineAlign = 0;
       writePiece(piece, null, className);
