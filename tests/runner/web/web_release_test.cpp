@@ -38,6 +38,8 @@ protected:
         std::ofstream(root / "secret.png") << "outside the adventure's folders";
 
         Adventure adv = examples::cloak_of_darkness();
+        adv.sound_enabled = 1;
+        adv.graphics_enabled = 1;
         adv.intro_picture = "C:\\Old Games\\Title Card.png";  // written on another system
         adv.rooms.at(0).pictures[0] = "foyer.png";
         adv.rooms.at(0).sounds[0] = "rain.wav##";  // looping
