@@ -564,5 +564,7 @@
   }
 
   // The engine fills in page.toNewUTF8, which copies a text into its memory.
-  start().catch((error) => showFailure('The adventure could not be started: ' + error.message));
+  start().catch((error) => showFailure(window.location.protocol === 'file:'
+    ? 'This page plays only from a web server: browsers do not let a page opened from the disk load the engine.'
+    : 'The adventure could not be started: ' + error.message));
 })();
