@@ -60,8 +60,9 @@ private:
     std::ostream& err_;
 };
 
-// The adventure as the Generator would hold it after opening `path`.
-std::optional<Adventure> read_adventure(const std::string& path, std::ostream& err) {
+}  // namespace
+
+std::optional<Adventure> read_adventure_for_batch(const std::string& path, std::ostream& err) {
     TerminalPrompts prompts(err);
     EditLoad load = open_for_editing(path, prompts, "");
     if (!load.ok()) {
@@ -79,12 +80,14 @@ std::optional<Adventure> read_adventure(const std::string& path, std::ostream& e
     return opened_document(std::move(load.adventure), stores_max_score).adventure;
 }
 
+namespace {
+
 using Exporter = std::optional<std::string> (*)(const std::string& path, const Adventure& adv);
 
 int run_export(const std::vector<std::string>& operands, std::ostream& err, Exporter exporter) {
     const std::string& adventure_path = operands.at(0);
     const std::string& output_path = operands.at(1);
-    const std::optional<Adventure> adv = read_adventure(adventure_path, err);
+    const std::optional<Adventure> adv = read_adventure_for_batch(adventure_path, err);
     if (!adv) return 1;
     if (auto error = exporter(output_path, *adv)) {
         err << "taleforge: could not write " << output_path << ": " << *error << "\n";

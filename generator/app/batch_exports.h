@@ -4,10 +4,18 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/adventure.h"
+
 namespace vortan::generator {
+
+// The adventure at `path` as the Generator holds it after opening it (a
+// password is read from standard input); nothing, after a message, when it
+// cannot be read.
+std::optional<Adventure> read_adventure_for_batch(const std::string& path, std::ostream& err);
 
 // --export-text FILE.taf OUT.txt
 int run_export_text(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);

@@ -26,6 +26,7 @@
 #include "generator/window/options_dialog.h"
 #include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
+#include "generator/window/spell_checking.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
 #include "platform/desktop/program_icons.h"
@@ -88,6 +89,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
     fs.program_folder = program_folder_;
     fs.master_password = settings_.master_password;
     session_.set_tads_exporter(write_tads_source);
+    spelling_ = std::make_unique<SpellChecking>(this, settings_, [this]() -> FileCommandUi& { return *ui_; });
     session_.on_game_path_changed([this](const std::string& path) {
         settings_.game_path = path;
         write_game_path_setting(path);
@@ -479,14 +481,19 @@ void GeneratorWindow::find() {
 void GeneratorWindow::settings_dialog() {
     SettingsDialog dialog(this, settings_.spellcheck, qs(settings_.dictionary), settings_.backups);
     if (dialog.exec() != QDialog::Accepted) return;
+    const bool was_checking = settings_.spellcheck;
+    const std::string old_dictionary = settings_.dictionary;
     settings_.spellcheck = dialog.spellcheck();
     settings_.dictionary = dialog.dictionary().toStdString();
     settings_.backups = dialog.backups();
     session_.settings().backups = settings_.backups;
+    spelling_->settings_changed(was_checking, old_dictionary);
 }
 
 void GeneratorWindow::introduction_dialog() {
-    IntroductionDialog(this, session_.document(), *ui_).exec();
+    // The text is checked once the dialog has gone, and corrected where it is stored.
+    if (IntroductionDialog(this, session_.document(), *ui_).exec() == QDialog::Accepted)
+        spelling_->check_introduction(session_.adventure());
     refresh();
 }
 
@@ -496,12 +503,14 @@ void GeneratorWindow::options_dialog() {
 }
 
 void GeneratorWindow::winning_dialog() {
-    WinningDialog(this, session_.document(), *ui_).exec();
+    if (WinningDialog(this, session_.document(), *ui_).exec() == QDialog::Accepted)
+        spelling_->check_winning(session_.adventure());
     refresh();
 }
 
 void GeneratorWindow::player_dialog() {
-    PlayerDialog(this, session_.document()).exec();
+    if (PlayerDialog(this, session_.document()).exec() == QDialog::Accepted)
+        spelling_->check_player(session_.adventure());
     refresh();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "generator/file_commands.h"
+#include "generator/window/editor_context.h"
 #include "generator/window/generator_settings.h"
 #include "generator/window/qt_file_ui.h"
 
@@ -29,6 +30,7 @@ namespace vortan::generator {
 class DependencyWindow;
 class FindDialog;
 class ListWindow;
+class SpellChecking;
 
 class GeneratorWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
 
     FileSession& session() { return session_; }
     GeneratorSettings& settings() { return settings_; }
+    // The editors' spell checking (generator/window/spell_checking.h).
+    SpellChecking& spelling() { return *spelling_; }
     ListWindow* list_window(RecordKind kind) const;
     MapWindow* map_window() const { return map_.get(); }
     QMdiArea* frame() const { return mdi_; }
@@ -115,6 +119,8 @@ private:
     // The event and character editors for record `index`, or to add one when -1.
     void open_event_editor(int index);
     void open_character_editor(int index);
+    // What the editors get from the window: the adventure, its questions and the spell check.
+    EditorContext editor_context();
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
@@ -136,6 +142,7 @@ private:
     std::unique_ptr<MapWindow> map_;
     DependencyWindow* dependencies_ = nullptr;  // created on first use
     FindDialog* find_ = nullptr;                // created on first use, then only hidden
+    std::unique_ptr<SpellChecking> spelling_;
 };
 
 }  // namespace vortan::generator
