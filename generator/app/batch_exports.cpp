@@ -11,6 +11,7 @@
 #include "generator/text_export.h"
 #include "model/taf_file.h"
 #include "model/taf_legacy.h"
+#include "runner/web/web_release.h"
 
 namespace vortan::generator {
 
@@ -103,6 +104,25 @@ int run_export_text(const std::vector<std::string>& operands, std::ostream&, std
 
 int run_export_tads(const std::vector<std::string>& operands, std::ostream&, std::ostream& err) {
     return run_export(operands, err, write_tads_source);
+}
+
+int run_export_web(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err) {
+    const std::string& adventure_path = operands.at(0);
+    const std::string& output_folder = operands.at(1);
+    const std::string runner = runner::find_web_runner();
+    if (runner.empty()) {
+        err << "taleforge: the web Runner is not installed (it is built where Emscripten is installed)\n";
+        return 1;
+    }
+    const runner::WebRelease release = runner::release_for_web(adventure_path, runner, output_folder);
+    if (!release.ok) {
+        err << "taleforge: " << release.error << "\n";
+        return 1;
+    }
+    for (const std::string& name : release.missing_media)
+        err << "taleforge: warning: no file found for " << name << "\n";
+    out << "Released " << adventure_path << " for the web in " << output_folder << "\n";
+    return 0;
 }
 
 }  // namespace vortan::generator

@@ -21,5 +21,7 @@ std::optional<Adventure> read_adventure_for_batch(const std::string& path, std::
 int run_export_text(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 // --export-tads FILE.taf OUT.t
 int run_export_tads(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
+// --export-web FILE.taf OUTDIR
+int run_export_web(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err);
 
 }  // namespace vortan::generator

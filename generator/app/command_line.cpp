@@ -41,6 +41,7 @@ const std::vector<CommandOption>& command_options() {
         {"--export-text", "FILE.taf OUT.txt", "write the adventure's texts to OUT.txt", run_export_text},
         {"--export-tads", "FILE.taf OUT.t", "write the adventure as TADS source to OUT.t", run_export_tads},
         {"--lint", "FILE.taf", "check the adventure and list its errors and warnings", run_lint},
+        {"--export-web", "FILE.taf OUTDIR", "write OUTDIR, which plays the adventure in a web browser", run_export_web},
         {"--check-spelling", "FILE.taf", "list the words of the adventure's texts that the dictionary does not know",
          run_check_spelling},
         {"--help", "", "show this help and exit", nullptr},

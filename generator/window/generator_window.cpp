@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
 #include "platform/desktop/program_icons.h"
+#include "runner/web/web_release.h"
 
 namespace vortan::generator {
 
@@ -145,6 +147,7 @@ void GeneratorWindow::build_menus() {
     export_menu->addAction(QStringLiteral("&Module"))->setEnabled(false);
     export_vlr_action_ = command(export_menu, QStringLiteral("&Language Resource"), &GeneratorWindow::export_language_resource);
     command(export_menu, QStringLiteral("&Text data file"), &GeneratorWindow::export_text_data_file);
+    command(file, QStringLiteral("Release for the &web..."), &GeneratorWindow::release_for_web);
     file->addSeparator();
     password_action_ = command(file, QStringLiteral("Add &Password..."), &GeneratorWindow::password_command);
     command(file, QStringLiteral("Se&ttings..."), &GeneratorWindow::settings_dialog);
@@ -372,6 +375,45 @@ void GeneratorWindow::export_language_resource() {
 
 void GeneratorWindow::export_text_data_file() {
     vortan::export_text_data_file(*ui_, session_.adventure());
+}
+
+void GeneratorWindow::release_for_web() {
+    const std::string title = "Release for the web";
+    // The release copies the adventure's file, so it must hold what the author sees.
+    if (session_.current_file().empty() || session_.modified()) {
+        const Notice question{Icon::kQuestion, title, "The adventure must be saved before it is released. Save it now?"};
+        if (ui_->ask(question, Buttons::kYesNo) != Answer::kYes) return;
+        const bool saved = session_.current_file().empty() ? session_.save_as(*ui_) : session_.save(*ui_);
+        refresh();
+        if (!saved) return;
+    }
+    const std::string runner = runner::find_web_runner();
+    if (runner.empty()) {
+        ui_->tell(Notice{Icon::kError, title,
+                         "The web Runner is not installed, so the adventure cannot be released for the web."});
+        return;
+    }
+    const QFileInfo adventure(QString::fromStdString(session_.current_file()));
+    const QString suggested = adventure.absolutePath() + QLatin1Char('/') + adventure.completeBaseName() +
+                              QStringLiteral("-web");
+    const QString folder = web_release_folder_chooser_
+                               ? web_release_folder_chooser_(suggested)
+                               : QFileDialog::getExistingDirectory(this, QString::fromStdString(title),
+                                                                   adventure.absolutePath());
+    if (folder.isEmpty()) return;
+    const runner::WebRelease release =
+        runner::release_for_web(session_.current_file(), runner, folder.toStdString());
+    if (!release.ok) {
+        ui_->tell(Notice{Icon::kError, title, "The adventure could not be released: " + release.error});
+        return;
+    }
+    std::string text = "The adventure is released in " + folder.toStdString() +
+                       ". Put that folder on a web server and open its index.html to play.";
+    if (!release.missing_media.empty()) {
+        text += "\r\rNo file was found for:";
+        for (const std::string& name : release.missing_media) text += "\r" + name;
+    }
+    ui_->tell(Notice{release.missing_media.empty() ? Icon::kInformation : Icon::kWarning, title, text});
 }
 
 void GeneratorWindow::show_map() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ public:
     QMdiArea* frame() const { return mdi_; }
     QToolBar* toolbar() const { return toolbar_; }
     QString panel_text(int panel) const;  // 1..3
+    // The folder for "Release for the web..." comes from `chooser` (given
+    // the folder suggested) instead of the folder dialog; tests set it.
+    void set_web_release_folder_chooser(std::function<QString(const QString&)> chooser) {
+        web_release_folder_chooser_ = std::move(chooser);
+    }
 
     // The commands, as the menus, toolbar and list windows run them.
     void new_adventure();
@@ -67,6 +73,7 @@ public:
     void import_language_resource();
     void export_language_resource();
     void export_text_data_file();
+    void release_for_web();
     void show_map();
     // "Show &Dependencies" (F3): the winning task's tree.
     void show_dependencies();
@@ -104,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<QString(const QString&)> web_release_folder_chooser_;
     void build_menus();
     void build_lists();
     void not_there_yet(const std::string& what);
