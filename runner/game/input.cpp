@@ -41,7 +41,7 @@ void enter_typed_line(EngineState& engine, const std::string& typed) {
     }
     TurnState& turn = engine.turn;
     turn.reply_text.clear();
-    std::string line = typed.substr(std::min(typed.find_first_not_of('#'), typed.size()));
+    std::string line = typed.substr(std::min(typed.find_first_not_of(kWorldOnlyMark), typed.size()));
     line = escape_typed(line);
     echo_command(engine, line);
     line = to_lower(line);

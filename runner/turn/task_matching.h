@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "model/adventure.h"
+#include "model/command_patterns.h"
 #include "runner/state/author_tasks.h"
 
 namespace vortan::runner {
 
 struct EngineState;
-
-// The star-pattern match: "*" stands for any text, possibly none.
-bool star_pattern_matches(std::string_view text, std::string_view pattern);
 
 inline constexpr int kNoTask = -1;
 inline constexpr int kTaskReversed = -2;

@@ -10,7 +10,7 @@ set(layers
   "turn"
   "game"
   "tools"
-  "scripted terminal window"
+  "scripted terminal window web"
   "app")
 
 if(NOT SOURCE_DIR)
