@@ -17,6 +17,7 @@
 
 #include "generator/window/list_window.h"
 #include "generator/window/settings_dialog.h"
+#include "generator/window/task_commands.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
 
@@ -440,11 +441,13 @@ void GeneratorWindow::show_list(RecordKind kind) {
 
 void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
+    if (kind == RecordKind::kTask) return open_task_editor(*this, -1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
 void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
+    if (kind == RecordKind::kTask) return open_task_editor(*this, row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
@@ -464,12 +467,16 @@ void GeneratorWindow::delete_record(RecordKind kind, int row) {
 }
 
 void GeneratorWindow::insert_task(int row) {
+    // An empty Tasks list gains its first task.
+    if (row < 0 && session_.adventure().tasks.empty()) row = 0;
     if (row < 0 || !vortan::insert_task(session_.document(), row)) return;
     session_.tasks_changed();
     refresh();
 }
 
 void GeneratorWindow::duplicate_task(int row) {
+    // With no task to copy, an empty Tasks list gains an empty first task.
+    if (session_.adventure().tasks.empty()) return insert_task(0);
     if (row < 0 || !vortan::duplicate_task(session_.document(), row)) return;
     session_.tasks_changed();
     refresh();

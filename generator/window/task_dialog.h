@@ -1,0 +1,78 @@
+// The task dialog: five tabs ("&Description", "&Restrictions", "&Actions",
+// "&Reversible", "&Hints") over the rules of generator/task_form.h. The
+// restrictions and actions are edited in their own dialogs and held in the
+// form's working lists until the task is confirmed.
+#pragma once
+
+#include <QDialog>
+
+#include "generator/task_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vortan::generator {
+
+class TaskDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Adding a task when `task` is null, else editing it.
+    TaskDialog(const Adventure& adv, const Task* task, QWidget* parent = nullptr);
+
+    const TaskForm& form() const { return form_; }
+    // The task as confirmed.
+    Task task() const { return form_.stored(); }
+
+private:
+    QWidget* description_tab();
+    QWidget* restrictions_tab();
+    QWidget* actions_tab();
+    QWidget* reversible_tab();
+    QWidget* hints_tab();
+    QComboBox* command_box(CommandList& list);
+    QPlainTextEdit* message_box(std::string& field);
+
+    void sync_rooms();
+    void show_restrictions(int select);
+    void show_actions(int select);
+    void update_enabling();
+
+    void add_restriction();
+    void edit_restriction();
+    void delete_restriction();
+    void move_restriction(bool up);
+    void add_action();
+    void edit_action();
+    void delete_action();
+
+    const Adventure& adv_;
+    TaskForm form_;
+    bool syncing_rooms_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    QListWidget* rooms_ = nullptr;
+    QListWidget* restrictions_ = nullptr;
+    QListWidget* actions_ = nullptr;
+    QPushButton* edit_restriction_ = nullptr;
+    QPushButton* delete_restriction_ = nullptr;
+    QPushButton* promote_ = nullptr;
+    QPushButton* relegate_ = nullptr;
+    QPushButton* edit_action_ = nullptr;
+    QPushButton* delete_action_ = nullptr;
+    QCheckBox* repeatable_ = nullptr;
+    QCheckBox* reversible_ = nullptr;
+    QLabel* reverse_label_ = nullptr;
+    QComboBox* reverse_commands_ = nullptr;
+    QLabel* reverse_msg_label_ = nullptr;
+    QPlainTextEdit* reverse_msg_ = nullptr;
+    QLabel* repeat_msg_label_ = nullptr;
+    QPlainTextEdit* repeat_msg_ = nullptr;
+};
+
+}  // namespace vortan::generator
