@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "generator/action_form.h"
+#include "generator/form_values.h"
 #include "generator/restriction_form.h"
 #include "generator/window/action_dialog.h"
 #include "generator/window/dialog_controls.h"
