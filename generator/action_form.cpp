@@ -82,15 +82,12 @@ Lines battle_choices(int attribute) {
 }  // namespace
 
 ActionForm::ActionForm(const Adventure& adv) : adv_(&adv), offer_battles_(adv.battles_enabled != 0) {
-    for (int i = 0; i < kActionListCount; ++i) {
-        const auto list = static_cast<L>(i);
-        at(list) = lines(list).empty() ? -1 : 0;
-    }
+    choose_first_lines();
 }
 
 ActionForm::ActionForm(const Adventure& adv, const Action& a) : ActionForm(adv) {
     if (a.kind == kBattleKind) offer_battles_ = true;
-    auto set = [this](L list, long long value) { at(list) = position_within(lines(list), value); };
+    auto set = [this](L list, long long value) { show_stored(list, value); };
     set(L::kKind, a.kind);
     switch (a.kind) {
     case 0:
@@ -147,20 +144,14 @@ Lines ActionForm::lines(L list) const {
     return {};
 }
 
-void ActionForm::choose(L list, int position) {
-    const Lines own = lines(list);
-    if (position < 0 || position >= static_cast<int>(own.size())) return;
-    std::vector<L> followers;
-    if (list == L::kMoveDestination) followers = {L::kMoveTarget};
-    if (list == L::kPerson) followers = {L::kPersonDestination, L::kPersonTarget};
-    if (list == L::kPersonDestination) followers = {L::kPersonTarget};
-    if (list == L::kAttribute) followers = {L::kWhose, L::kBattleChoice};
-    std::vector<Lines> before;
-    for (L follower : followers) before.push_back(lines(follower));
-
-    at(list) = position;
-    for (size_t i = 0; i < followers.size(); ++i)
-        at(followers[i]) = position_after_rebuild(before[i], lines(followers[i]), chosen(followers[i]));
+std::vector<L> ActionForm::followers(L list) const {
+    switch (list) {
+    case L::kMoveDestination: return {L::kMoveTarget};
+    case L::kPerson: return {L::kPersonDestination, L::kPersonTarget};
+    case L::kPersonDestination: return {L::kPersonTarget};
+    case L::kAttribute: return {L::kWhose, L::kBattleChoice};
+    default: return {};
+    }
 }
 
 bool ActionForm::first_value_enabled() const {

@@ -22,11 +22,10 @@
 //     the amount, or the attitude or speed chosen.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
-#include "generator/form_lists.h"
+#include "generator/choice_form.h"
 #include "model/adventure.h"
 #include "model/notice.h"
 
@@ -49,7 +48,7 @@ enum VariableMethod : int {
     kToValue = 0, kByValue, kToRandom, kByRandom, kToReferencedNumber, kToExpression
 };
 
-class ActionForm {
+class ActionForm : public ChoiceForm<ActionList, kActionListCount> {
 public:
     // For a new action: every list on its first line, both value boxes "0",
     // the score box and the expression empty.
@@ -61,9 +60,7 @@ public:
 
     // "Battle options" is offered only while the battle system is on (and
     // for a battle action that is being edited, so that it can be kept).
-    Lines lines(ActionList list) const;
-    int chosen(ActionList list) const { return chosen_[static_cast<size_t>(list)]; }
-    void choose(ActionList list, int position);
+    Lines lines(ActionList list) const override;
 
     // Change variable: the first value box serves "TO"/"BY exact value" and
     // the random methods, the second (and the word "and") the random methods
@@ -96,12 +93,12 @@ public:
 
     Action stored() const;
 
-private:
-    int& at(ActionList list) { return chosen_[static_cast<size_t>(list)]; }
+protected:
+    std::vector<ActionList> followers(ActionList list) const override;
 
+private:
     const Adventure* adv_;
     bool offer_battles_;
-    std::array<int, kActionListCount> chosen_{};
     std::string first_value_ = "0", second_value_ = "0", score_, battle_amount_ = "0";
     std::string expression_;
 };

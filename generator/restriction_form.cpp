@@ -64,18 +64,11 @@ Lines openable_objects(const Adventure& adv) {
 
 }  // namespace
 
-RestrictionForm::RestrictionForm(const Adventure& adv) : adv_(&adv) {
-    for (int i = 0; i < kRestrictionListCount; ++i) {
-        const auto list = static_cast<L>(i);
-        at(list) = lines(list).empty() ? -1 : 0;
-    }
-}
+RestrictionForm::RestrictionForm(const Adventure& adv) : adv_(&adv) { choose_first_lines(); }
 
 RestrictionForm::RestrictionForm(const Adventure& adv, const Restriction& r) : RestrictionForm(adv) {
     message_ = r.message;
-    // Lists are filled in order so that each dependent list is built from
-    // the choice before it.
-    auto set = [this](L list, long long value) { at(list) = position_within(lines(list), value); };
+    auto set = [this](L list, long long value) { show_stored(list, value); };
     set(L::kKind, r.kind);
     switch (r.kind) {
     case 0:
@@ -133,22 +126,18 @@ Lines RestrictionForm::lines(L list) const {
     return {};
 }
 
+std::vector<L> RestrictionForm::followers(L list) const {
+    switch (list) {
+    case L::kLocationRelation: return {L::kLocationTarget};
+    case L::kPerson: return {L::kPersonRelation, L::kPersonTarget};
+    case L::kPersonRelation: return {L::kPersonTarget};
+    default: return {};
+    }
+}
+
 void RestrictionForm::choose(L list, int position) {
-    const Lines own = lines(list);
-    if (position < 0 || position >= static_cast<int>(own.size())) return;
-    // The lists that follow this one, each depending on the one before.
-    std::vector<L> followers;
-    if (list == L::kLocationRelation) followers = {L::kLocationTarget};
-    if (list == L::kPerson) followers = {L::kPersonRelation, L::kPersonTarget};
-    if (list == L::kPersonRelation) followers = {L::kPersonTarget};
-    std::vector<Lines> before;
-    for (L follower : followers) before.push_back(lines(follower));
-
-    at(list) = position;
-    for (size_t i = 0; i < followers.size(); ++i)
-        at(followers[i]) = position_after_rebuild(before[i], lines(followers[i]), chosen(followers[i]));
-
-    if (list == L::kOtherVariable && position == 0) other_shown_ = false;  // "- number -"
+    ChoiceForm::choose(list, position);
+    if (list == L::kOtherVariable && chosen(list) == 0) other_shown_ = false;  // "- number -"
 }
 
 bool RestrictionForm::enabled(L list) const {
@@ -160,7 +149,7 @@ void RestrictionForm::type_number(const std::string& text) { number_ = canonical
 
 void RestrictionForm::compare_with_variable() {
     other_shown_ = true;
-    at(L::kOtherVariable) = 0;
+    show_stored(L::kOtherVariable, 0);
 }
 
 Restriction RestrictionForm::stored() const {

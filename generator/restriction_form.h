@@ -20,10 +20,9 @@
 //     target the number typed.
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "generator/form_lists.h"
+#include "generator/choice_form.h"
 #include "model/adventure.h"
 
 namespace vortan {
@@ -39,7 +38,7 @@ enum class RestrictionList : int {
 };
 inline constexpr int kRestrictionListCount = 15;
 
-class RestrictionForm {
+class RestrictionForm : public ChoiceForm<RestrictionList, kRestrictionListCount> {
 public:
     // For a new restriction: every list on its first line, the number "0".
     explicit RestrictionForm(const Adventure& adv);
@@ -48,9 +47,7 @@ public:
 
     int kind() const { return chosen(RestrictionList::kKind); }
 
-    Lines lines(RestrictionList list) const;
-    // The chosen position, -1 when the list is empty.
-    int chosen(RestrictionList list) const { return chosen_[static_cast<size_t>(list)]; }
+    Lines lines(RestrictionList list) const override;
     // Choosing a line rebuilds the lists that depend on it (a relation's
     // targets, a person's relations).
     void choose(RestrictionList list, int position);
@@ -72,11 +69,11 @@ public:
 
     Restriction stored() const;
 
-private:
-    int& at(RestrictionList list) { return chosen_[static_cast<size_t>(list)]; }
+protected:
+    std::vector<RestrictionList> followers(RestrictionList list) const override;
 
+private:
     const Adventure* adv_;
-    std::array<int, kRestrictionListCount> chosen_{};
     std::string number_ = "0";
     bool other_shown_ = false;
     std::string message_;

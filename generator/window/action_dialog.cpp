@@ -19,15 +19,6 @@ namespace {
 
 using L = ActionList;
 
-QWidget* panel(std::initializer_list<QWidget*> controls) {
-    auto* page = new QWidget;
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : controls) row->addWidget(control);
-    row->addStretch();
-    return page;
-}
-
 }  // namespace
 
 ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* parent)
@@ -43,13 +34,13 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
     kind_row->addWidget(kind, 1);
 
     panels_ = new QStackedWidget(this);
-    panels_->addWidget(panel({list_box(L::kMoveObject, QStringLiteral("Object")),
+    panels_->addWidget(row_of({list_box(L::kMoveObject, QStringLiteral("Object")),
                               list_box(L::kMoveDestination, QStringLiteral("Destination")),
                               list_box(L::kMoveTarget, QStringLiteral("Where"))}));
-    panels_->addWidget(panel({list_box(L::kPerson, QStringLiteral("Person")),
+    panels_->addWidget(row_of({list_box(L::kPerson, QStringLiteral("Person")),
                               list_box(L::kPersonDestination, QStringLiteral("Destination")),
                               list_box(L::kPersonTarget, QStringLiteral("Where"))}));
-    panels_->addWidget(panel({list_box(L::kStatusObject, QStringLiteral("Openable object")),
+    panels_->addWidget(row_of({list_box(L::kStatusObject, QStringLiteral("Openable object")),
                               new QLabel(QStringLiteral("to")),
                               list_box(L::kStatusState, QStringLiteral("Open or closed"))}));
 
@@ -62,18 +53,18 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
     auto* variable_panel = new QWidget;
     auto* variable_layout = new QVBoxLayout(variable_panel);
     variable_layout->setContentsMargins(0, 0, 0, 0);
-    variable_layout->addWidget(panel({list_box(L::kVariable, QStringLiteral("Variable")),
+    variable_layout->addWidget(row_of({list_box(L::kVariable, QStringLiteral("Variable")),
                                       list_box(L::kVariableMethod, QStringLiteral("Method")), first_value_, and_,
                                       second_value_}));
     variable_layout->addWidget(expression_);
     panels_->addWidget(variable_panel);
 
     QLineEdit* score = number_box(form_.score(), QStringLiteral("Change score by"), &ActionForm::type_score);
-    panels_->addWidget(panel({new QLabel(QStringLiteral("Change score by")), score}));
-    panels_->addWidget(panel({list_box(L::kEndStatus, QStringLiteral("Ending"))}));
+    panels_->addWidget(row_of({new QLabel(QStringLiteral("Change score by")), score}));
+    panels_->addWidget(row_of({list_box(L::kEndStatus, QStringLiteral("Ending"))}));
 
     battle_amount_ = number_box(form_.battle_amount(), QStringLiteral("Amount"), &ActionForm::type_battle_amount);
-    panels_->addWidget(panel({list_box(L::kAttribute, QStringLiteral("Attribute")), new QLabel(QStringLiteral("of")),
+    panels_->addWidget(row_of({list_box(L::kAttribute, QStringLiteral("Attribute")), new QLabel(QStringLiteral("of")),
                               list_box(L::kWhose, QStringLiteral("Whose")), battle_amount_,
                               list_box(L::kBattleChoice, QStringLiteral("Choice"))}));
 
@@ -94,13 +85,7 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
 }
 
 QComboBox* ActionDialog::list_box(L list, const QString& name) {
-    auto* box = named(new QComboBox, name);
-    boxes_[static_cast<size_t>(list)] = box;
-    connect(box, qOverload<int>(&QComboBox::activated), this, [this, list](int index) {
-        form_.choose(list, index);
-        refresh();
-    });
-    return box;
+    return form_box(form_, list, name, boxes_, this, [this] { refresh(); });
 }
 
 QLineEdit* ActionDialog::number_box(const std::string& text, const QString& name,

@@ -22,7 +22,7 @@ public:
     ActionDialog(const Adventure& adv, const Action* action, QWidget* parent = nullptr);
 
     const ActionForm& form() const { return form_; }
-    Action action() const { return form_.stored(); }
+    Action stored() const { return form_.stored(); }
 
     void accept() override;
 

@@ -1,6 +1,7 @@
 #include "generator/window/dialog_controls.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,15 @@ QString accessible_caption(const QString& caption) {
     name = name.simplified();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name.trimmed();
+}
+
+QWidget* row_of(std::initializer_list<QWidget*> controls) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : controls) layout->addWidget(control);
+    layout->addStretch();
+    return row;
 }
 
 QLabel* caption_label(const QString& caption, QWidget* buddy) {

@@ -3,12 +3,14 @@
 // one paragraph and number boxes that stay canonical as they are typed.
 #pragma once
 
+#include <QComboBox>
 #include <QString>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,6 +33,25 @@ W* named(W* widget, const QString& caption) {
 
 // A label for `buddy` (its shortcut focuses the buddy); both carry the caption.
 QLabel* caption_label(const QString& caption, QWidget* buddy);
+
+// A row of controls (one kind's panel in the restriction and action dialogs).
+QWidget* row_of(std::initializer_list<QWidget*> controls);
+
+// A drop-down for list `list` of a choice form (generator/choice_form.h),
+// kept in `boxes`: choosing a line tells the form, then `refresh` shows
+// the lists again (some are rebuilt by the choice).
+template <class Form, class List, size_t kCount>
+QComboBox* form_box(Form& form, List list, const QString& name, std::array<QComboBox*, kCount>& boxes,
+                    QObject* context, std::function<void()> refresh) {
+    auto* box = new QComboBox;
+    box->setAccessibleName(name);
+    boxes[static_cast<size_t>(list)] = box;
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), context, [&form, list, refresh](int index) {
+        form.choose(list, index);
+        refresh();
+    });
+    return box;
+}
 
 // Replaces the lines of a drop-down and chooses `chosen` (-1: none) without
 // signalling a choice.

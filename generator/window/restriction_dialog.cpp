@@ -20,16 +20,6 @@ namespace {
 
 using L = RestrictionList;
 
-// Lays the drop-downs of one kind's panel out in a row.
-QWidget* panel(std::initializer_list<QWidget*> controls) {
-    auto* page = new QWidget;
-    auto* row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : controls) row->addWidget(control);
-    row->addStretch();
-    return page;
-}
-
 }  // namespace
 
 RestrictionDialog::RestrictionDialog(const Adventure& adv, const Restriction* restriction, QWidget* parent)
@@ -45,15 +35,15 @@ RestrictionDialog::RestrictionDialog(const Adventure& adv, const Restriction* re
     kind_row->addWidget(kind, 1);
 
     panels_ = new QStackedWidget(this);
-    panels_->addWidget(panel({list_box(L::kLocationObject, QStringLiteral("Object")),
+    panels_->addWidget(row_of({list_box(L::kLocationObject, QStringLiteral("Object")),
                               list_box(L::kLocationMust, QStringLiteral("Must be")),
                               list_box(L::kLocationRelation, QStringLiteral("Where")),
                               list_box(L::kLocationTarget, QStringLiteral("Location"))}));
-    panels_->addWidget(panel({list_box(L::kStateObject, QStringLiteral("Openable object")), new QLabel(tr("must be")),
+    panels_->addWidget(row_of({list_box(L::kStateObject, QStringLiteral("Openable object")), new QLabel(tr("must be")),
                               list_box(L::kStateState, QStringLiteral("Open or closed"))}));
-    panels_->addWidget(panel({list_box(L::kTaskTask, QStringLiteral("Task")), new QLabel(tr("must be")),
+    panels_->addWidget(row_of({list_box(L::kTaskTask, QStringLiteral("Task")), new QLabel(tr("must be")),
                               list_box(L::kTaskState, QStringLiteral("Task state"))}));
-    panels_->addWidget(panel({list_box(L::kPerson, QStringLiteral("Person")), new QLabel(tr("must be")),
+    panels_->addWidget(row_of({list_box(L::kPerson, QStringLiteral("Person")), new QLabel(tr("must be")),
                               list_box(L::kPersonRelation, QStringLiteral("Relation")),
                               list_box(L::kPersonTarget, QStringLiteral("With"))}));
 
@@ -66,7 +56,7 @@ RestrictionDialog::RestrictionDialog(const Adventure& adv, const Restriction* re
         form_.compare_with_variable();
         refresh();
     });
-    panels_->addWidget(panel({list_box(L::kVariable, QStringLiteral("Variable")), new QLabel(tr("must be")),
+    panels_->addWidget(row_of({list_box(L::kVariable, QStringLiteral("Variable")), new QLabel(tr("must be")),
                               list_box(L::kComparison, QStringLiteral("Comparison")), number_, caret_,
                               list_box(L::kOtherVariable, QStringLiteral("Other variable"))}));
 
@@ -92,13 +82,7 @@ RestrictionDialog::RestrictionDialog(const Adventure& adv, const Restriction* re
 }
 
 QComboBox* RestrictionDialog::list_box(L list, const QString& name) {
-    auto* box = named(new QComboBox, name);
-    boxes_[static_cast<size_t>(list)] = box;
-    connect(box, qOverload<int>(&QComboBox::activated), this, [this, list](int index) {
-        form_.choose(list, index);
-        refresh();
-    });
-    return box;
+    return form_box(form_, list, name, boxes_, this, [this] { refresh(); });
 }
 
 void RestrictionDialog::refresh() {

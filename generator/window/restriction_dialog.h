@@ -21,7 +21,7 @@ public:
     RestrictionDialog(const Adventure& adv, const Restriction* restriction, QWidget* parent = nullptr);
 
     const RestrictionForm& form() const { return form_; }
-    Restriction restriction() const { return form_.stored(); }
+    Restriction stored() const { return form_.stored(); }
 
 private:
     QComboBox* list_box(RestrictionList list, const QString& name);

@@ -200,16 +200,81 @@ void TaskDialog::sync_rooms() {
 
 // ---- "&Restrictions" and "&Actions" ----------------------------------------------
 
-QWidget* TaskDialog::restrictions_tab() {
-    auto* page = new QWidget;
+namespace {
+
+// The selected line of a list, -1 when none.
+int selected_row(const QListWidget* list) {
+    return list->selectedItems().isEmpty() ? -1 : list->currentRow();
+}
+
+// Opens `Dialog` for a new entry (`row` < 0) or for entry `row`, and stores
+// the entry on OK. Returns the entry's row, -1 when cancelled.
+template <class Dialog, class Record>
+int run_entry_dialog(const Adventure& adv, std::vector<Record>& records, int row, QWidget* parent) {
+    const bool adding = row < 0;
+    Dialog dialog(adv, adding ? nullptr : &records[static_cast<size_t>(row)], parent);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    if (!adding) {
+        records[static_cast<size_t>(row)] = dialog.stored();
+        return row;
+    }
+    records.push_back(dialog.stored());
+    return static_cast<int>(records.size()) - 1;
+}
+
+// Removes entry `row` (no question is asked); returns the row to select.
+template <class Record>
+int erase_entry(std::vector<Record>& records, int row) {
+    records.erase(records.begin() + row);
+    return std::min(row, static_cast<int>(records.size()) - 1);
+}
+
+}  // namespace
+
+TaskDialog::EntryControls TaskDialog::entry_list(QWidget* page, const QString& intro, const QString& name,
+                                                 const QString& noun, QLayout* beside) {
     auto* layout = new QVBoxLayout(page);
-    auto* text = new QLabel(QStringLiteral("Add each restriction by clicking on the Add button below.  Each "
-                                           "restriction will be checked in the order of the list below."));
+    auto* text = new QLabel(intro);
     text->setWordWrap(true);
     layout->addWidget(text);
-    restrictions_ = named(new QListWidget, QStringLiteral("Restrictions"));
+    EntryControls controls;
+    controls.list = named(new QListWidget, name);
     auto* row = new QHBoxLayout;
-    row->addWidget(restrictions_, 1);
+    row->addWidget(controls.list, 1);
+    if (beside) row->addLayout(beside);
+    layout->addLayout(row, 1);
+    auto* buttons = new QHBoxLayout;
+    controls.add = button(QStringLiteral("&Add"), page);
+    controls.edit = button(QStringLiteral("&Edit"), page);
+    controls.remove = button(QStringLiteral("&Delete"), page);
+    buttons->addWidget(controls.add);
+    buttons->addWidget(controls.edit);
+    buttons->addWidget(controls.remove);
+    layout->addLayout(buttons);
+    connect(controls.list, &QListWidget::itemDoubleClicked, controls.edit, &QPushButton::click);
+    connect(controls.list, &QListWidget::itemSelectionChanged, this, &TaskDialog::update_enabling);
+
+    // The context menu: the buttons' commands, and the arrows' where there are any.
+    controls.list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(controls.list, &QListWidget::customContextMenuRequested, this, [this, controls, noun](const QPoint& at) {
+        QMenu menu(this);
+        const auto item = [&menu](const QString& caption, QPushButton* like) {
+            menu.addAction(caption, like, &QPushButton::click)->setEnabled(like->isEnabled());
+        };
+        item(QStringLiteral("&Add ") + noun, controls.add);
+        item(QStringLiteral("&Edit ") + noun, controls.edit);
+        item(QStringLiteral("&Delete ") + noun, controls.remove);
+        if (controls.list == restrictions_.list) {
+            item(QStringLiteral("&Promote"), promote_);
+            item(QStringLiteral("&Relegate"), relegate_);
+        }
+        menu.exec(controls.list->viewport()->mapToGlobal(at));
+    });
+    return controls;
+}
+
+QWidget* TaskDialog::restrictions_tab() {
+    auto* page = new QWidget;
     auto* arrows = new QVBoxLayout;
     promote_ = button(QStringLiteral("\u2191"), page);
     promote_->setAccessibleName(QStringLiteral("Promote"));
@@ -220,144 +285,71 @@ QWidget* TaskDialog::restrictions_tab() {
     arrows->addWidget(promote_);
     arrows->addWidget(relegate_);
     arrows->addStretch();
-    row->addLayout(arrows);
-    layout->addLayout(row, 1);
-
-    auto* buttons = new QHBoxLayout;
-    QPushButton* add = button(QStringLiteral("&Add"), page);
-    edit_restriction_ = button(QStringLiteral("&Edit"), page);
-    delete_restriction_ = button(QStringLiteral("&Delete"), page);
-    buttons->addWidget(add);
-    buttons->addWidget(edit_restriction_);
-    buttons->addWidget(delete_restriction_);
-    layout->addLayout(buttons);
-
-    connect(add, &QPushButton::clicked, this, &TaskDialog::add_restriction);
-    connect(edit_restriction_, &QPushButton::clicked, this, &TaskDialog::edit_restriction);
-    connect(delete_restriction_, &QPushButton::clicked, this, &TaskDialog::delete_restriction);
-    connect(promote_, &QPushButton::clicked, this, [this] { move_restriction(true); });
-    connect(relegate_, &QPushButton::clicked, this, [this] { move_restriction(false); });
-    connect(restrictions_, &QListWidget::itemDoubleClicked, this, &TaskDialog::edit_restriction);
-    connect(restrictions_, &QListWidget::itemSelectionChanged, this, &TaskDialog::update_enabling);
-
-    restrictions_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(restrictions_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("&Add Restriction"), this, &TaskDialog::add_restriction);
-        const int row = restrictions_->currentRow();
-        const bool any = !restrictions_->selectedItems().isEmpty();
-        menu.addAction(QStringLiteral("&Edit Restriction"), this, &TaskDialog::edit_restriction)->setEnabled(any);
-        menu.addAction(QStringLiteral("&Delete Restriction"), this, &TaskDialog::delete_restriction)->setEnabled(any);
-        menu.addAction(QStringLiteral("&Promote"), this, [this] { move_restriction(true); })
-            ->setEnabled(any && row > 0);
-        menu.addAction(QStringLiteral("&Relegate"), this, [this] { move_restriction(false); })
-            ->setEnabled(any && row + 1 < restrictions_->count());
-        menu.exec(restrictions_->viewport()->mapToGlobal(at));
+    restrictions_ = entry_list(page,
+                               QStringLiteral("Add each restriction by clicking on the Add button below.  Each "
+                                              "restriction will be checked in the order of the list below."),
+                               QStringLiteral("Restrictions"), QStringLiteral("Restriction"), arrows);
+    const EntryControls& c = restrictions_;
+    connect(c.add, &QPushButton::clicked, this, [this] {
+        const int row = run_entry_dialog<RestrictionDialog>(adv_, form_.restrictions, -1, this);
+        if (row >= 0) show_restrictions(row);
     });
+    connect(c.edit, &QPushButton::clicked, this, [this] {
+        const int row = selected_row(restrictions_.list);
+        if (row >= 0 && run_entry_dialog<RestrictionDialog>(adv_, form_.restrictions, row, this) >= 0)
+            show_restrictions(row);
+    });
+    connect(c.remove, &QPushButton::clicked, this, [this] {
+        const int row = selected_row(restrictions_.list);
+        if (row >= 0) show_restrictions(erase_entry(form_.restrictions, row));
+    });
+    // The order of the list is the order in which the restrictions are tested.
+    auto move = [this](bool up) {
+        const int row = selected_row(restrictions_.list);
+        if (row < 0) return;
+        const int moved = up ? promote(form_.restrictions, row) : relegate(form_.restrictions, row);
+        if (moved >= 0) show_restrictions(moved);
+    };
+    connect(promote_, &QPushButton::clicked, this, [move] { move(true); });
+    connect(relegate_, &QPushButton::clicked, this, [move] { move(false); });
     return page;
 }
 
 QWidget* TaskDialog::actions_tab() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* text = new QLabel(
-        QStringLiteral("To add a resulting action from this task, simply click on the Add button below"));
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    actions_ = named(new QListWidget, QStringLiteral("Actions"));
-    layout->addWidget(actions_, 1);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* add = button(QStringLiteral("&Add"), page);
-    edit_action_ = button(QStringLiteral("&Edit"), page);
-    delete_action_ = button(QStringLiteral("&Delete"), page);
-    buttons->addWidget(add);
-    buttons->addWidget(edit_action_);
-    buttons->addWidget(delete_action_);
-    layout->addLayout(buttons);
-
-    connect(add, &QPushButton::clicked, this, &TaskDialog::add_action);
-    connect(edit_action_, &QPushButton::clicked, this, &TaskDialog::edit_action);
-    connect(delete_action_, &QPushButton::clicked, this, &TaskDialog::delete_action);
-    connect(actions_, &QListWidget::itemDoubleClicked, this, &TaskDialog::edit_action);
-    connect(actions_, &QListWidget::itemSelectionChanged, this, &TaskDialog::update_enabling);
-
-    actions_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(actions_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("&Add Action"), this, &TaskDialog::add_action);
-        const bool any = !actions_->selectedItems().isEmpty();
-        menu.addAction(QStringLiteral("&Edit Action"), this, &TaskDialog::edit_action)->setEnabled(any);
-        menu.addAction(QStringLiteral("&Delete Action"), this, &TaskDialog::delete_action)->setEnabled(any);
-        menu.exec(actions_->viewport()->mapToGlobal(at));
+    actions_ = entry_list(
+        page, QStringLiteral("To add a resulting action from this task, simply click on the Add button below"),
+        QStringLiteral("Actions"), QStringLiteral("Action"), nullptr);
+    const EntryControls& c = actions_;
+    connect(c.add, &QPushButton::clicked, this, [this] {
+        const int row = run_entry_dialog<ActionDialog>(adv_, form_.actions, -1, this);
+        if (row >= 0) show_actions(row);
+    });
+    connect(c.edit, &QPushButton::clicked, this, [this] {
+        const int row = selected_row(actions_.list);
+        if (row >= 0 && run_entry_dialog<ActionDialog>(adv_, form_.actions, row, this) >= 0) show_actions(row);
+    });
+    connect(c.remove, &QPushButton::clicked, this, [this] {
+        const int row = selected_row(actions_.list);
+        if (row >= 0) show_actions(erase_entry(form_.actions, row));
     });
     return page;
 }
 
 void TaskDialog::show_restrictions(int select) {
-    restrictions_->clear();
-    for (const Restriction& r : form_.restrictions) restrictions_->addItem(qs(describe_restriction(adv_, r)));
-    if (select >= 0 && select < restrictions_->count()) restrictions_->setCurrentRow(select);
+    QListWidget* list = restrictions_.list;
+    list->clear();
+    for (const Restriction& r : form_.restrictions) list->addItem(qs(describe_restriction(adv_, r)));
+    if (select >= 0 && select < list->count()) list->setCurrentRow(select);
     update_enabling();
 }
 
 void TaskDialog::show_actions(int select) {
-    actions_->clear();
-    for (const Action& a : form_.actions) actions_->addItem(qs(describe_action(adv_, a)));
-    if (select >= 0 && select < actions_->count()) actions_->setCurrentRow(select);
+    QListWidget* list = actions_.list;
+    list->clear();
+    for (const Action& a : form_.actions) list->addItem(qs(describe_action(adv_, a)));
+    if (select >= 0 && select < list->count()) list->setCurrentRow(select);
     update_enabling();
-}
-
-void TaskDialog::add_restriction() {
-    RestrictionDialog dialog(adv_, nullptr, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    form_.restrictions.push_back(dialog.restriction());
-    show_restrictions(static_cast<int>(form_.restrictions.size()) - 1);
-}
-
-void TaskDialog::edit_restriction() {
-    const int row = restrictions_->currentRow();
-    if (row < 0 || restrictions_->selectedItems().isEmpty()) return;
-    RestrictionDialog dialog(adv_, &form_.restrictions[static_cast<size_t>(row)], this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    form_.restrictions[static_cast<size_t>(row)] = dialog.restriction();
-    show_restrictions(row);
-}
-
-void TaskDialog::delete_restriction() {
-    const int row = restrictions_->currentRow();
-    if (row < 0 || restrictions_->selectedItems().isEmpty()) return;
-    form_.restrictions.erase(form_.restrictions.begin() + row);
-    show_restrictions(std::min(row, static_cast<int>(form_.restrictions.size()) - 1));
-}
-
-void TaskDialog::move_restriction(bool up) {
-    const int row = restrictions_->currentRow();
-    if (row < 0 || restrictions_->selectedItems().isEmpty()) return;
-    const int moved = up ? promote(form_.restrictions, row) : relegate(form_.restrictions, row);
-    if (moved >= 0) show_restrictions(moved);
-}
-
-void TaskDialog::add_action() {
-    ActionDialog dialog(adv_, nullptr, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    form_.actions.push_back(dialog.action());
-    show_actions(static_cast<int>(form_.actions.size()) - 1);
-}
-
-void TaskDialog::edit_action() {
-    const int row = actions_->currentRow();
-    if (row < 0 || actions_->selectedItems().isEmpty()) return;
-    ActionDialog dialog(adv_, &form_.actions[static_cast<size_t>(row)], this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    form_.actions[static_cast<size_t>(row)] = dialog.action();
-    show_actions(row);
-}
-
-void TaskDialog::delete_action() {
-    const int row = actions_->currentRow();
-    if (row < 0 || actions_->selectedItems().isEmpty()) return;
-    form_.actions.erase(form_.actions.begin() + row);
-    show_actions(std::min(row, static_cast<int>(form_.actions.size()) - 1));
 }
 
 // ---- "&Reversible" and "&Hints" ---------------------------------------------------
@@ -415,18 +407,17 @@ QWidget* TaskDialog::hints_tab() {
 }
 
 void TaskDialog::update_enabling() {
-    if (restrictions_) {
-        const bool any = !restrictions_->selectedItems().isEmpty();
-        const int row = restrictions_->currentRow();
-        edit_restriction_->setEnabled(any);
-        delete_restriction_->setEnabled(any);
-        promote_->setEnabled(any && row > 0);
-        relegate_->setEnabled(any && row + 1 < restrictions_->count());
+    if (restrictions_.list) {
+        const int row = selected_row(restrictions_.list);
+        restrictions_.edit->setEnabled(row >= 0);
+        restrictions_.remove->setEnabled(row >= 0);
+        promote_->setEnabled(row > 0);
+        relegate_->setEnabled(row >= 0 && row + 1 < restrictions_.list->count());
     }
-    if (actions_) {
-        const bool any = !actions_->selectedItems().isEmpty();
-        edit_action_->setEnabled(any);
-        delete_action_->setEnabled(any);
+    if (actions_.list) {
+        const int row = selected_row(actions_.list);
+        actions_.edit->setEnabled(row >= 0);
+        actions_.remove->setEnabled(row >= 0);
     }
     if (repeat_msg_) {
         repeat_msg_->setEnabled(!form_.repeatable);

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPlainTextEdit;
 class QLineEdit;
@@ -38,18 +39,22 @@ private:
     QComboBox* command_box(CommandList& list);
     QPlainTextEdit* message_box(std::string& field);
 
+    // A list of restrictions or actions with its Add, Edit and Delete
+    // buttons, double-click and context menu (`noun` names the menu items).
+    struct EntryControls {
+        QListWidget* list = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* edit = nullptr;
+        QPushButton* remove = nullptr;
+    };
+    EntryControls entry_list(QWidget* page, const QString& intro, const QString& name, const QString& noun,
+                             QLayout* beside);
+
     void sync_rooms();
+    // The lines of the working lists, with line `select` selected (-1: none).
     void show_restrictions(int select);
     void show_actions(int select);
     void update_enabling();
-
-    void add_restriction();
-    void edit_restriction();
-    void delete_restriction();
-    void move_restriction(bool up);
-    void add_action();
-    void edit_action();
-    void delete_action();
 
     const Adventure& adv_;
     TaskForm form_;
@@ -57,14 +62,10 @@ private:
 
     QTabWidget* tabs_ = nullptr;
     QListWidget* rooms_ = nullptr;
-    QListWidget* restrictions_ = nullptr;
-    QListWidget* actions_ = nullptr;
-    QPushButton* edit_restriction_ = nullptr;
-    QPushButton* delete_restriction_ = nullptr;
+    EntryControls restrictions_;
+    EntryControls actions_;
     QPushButton* promote_ = nullptr;
     QPushButton* relegate_ = nullptr;
-    QPushButton* edit_action_ = nullptr;
-    QPushButton* delete_action_ = nullptr;
     QCheckBox* repeatable_ = nullptr;
     QCheckBox* reversible_ = nullptr;
     QLabel* reverse_label_ = nullptr;

@@ -19,11 +19,17 @@
 
 namespace vortan::test {
 
-// The visible-or-not child of `root` named `name` (accessible name) of type W.
+// The child of `root` of type W named `name` (its accessible name); a
+// visible one first, as a screen reader finds it.
 template <class W>
 W* named_child(QWidget* root, const QString& name) {
-    for (W* widget : root->findChildren<W*>())
-        if (widget->accessibleName() == name) return widget;
+    W* hidden = nullptr;
+    for (W* widget : root->findChildren<W*>()) {
+        if (widget->accessibleName() != name) continue;
+        if (widget->isVisible()) return widget;
+        if (!hidden) hidden = widget;
+    }
+    if (hidden) return hidden;
     ADD_FAILURE() << "no control named \"" << name.toStdString() << "\"";
     return nullptr;
 }
