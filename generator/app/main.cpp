@@ -1,5 +1,7 @@
-// taleforge: the Generator. Its whole command line, when it names an
-// existing file, is an adventure to open.
+// taleforge: the Generator. Without an option, the rest of its command
+// line, when it names an existing file, is an adventure to open in the
+// window; the batch commands (generator/app/command_line.h) run without a
+// window and never start the window toolkit.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -7,9 +9,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QStringList>
 #include <QTimer>
 #include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "generator/app/command_line.h"
 
 #include "generator/window/associations_check.h"
 #include "generator/window/generator_window.h"
@@ -48,6 +54,15 @@ QSplashScreen* show_splash() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace vortan::generator;
+    const ParsedCommandLine command = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.kind != CommandKind::kWindow) return run_without_window(command, std::cout, std::cerr);
+    // Without a display the toolkit would abort; say so in one line instead.
+    if (!display_available()) {
+        std::cerr << "taleforge: no display found; the Generator's window needs one "
+                     "(taleforge --help lists the commands that run without it)\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORTAN Generator"));
     try {
@@ -64,8 +79,7 @@ int main(int argc, char** argv) {
             return vortan::generator::ask_association_question(window, text, icon);
         };
         vortan::generator::check_file_associations(window, program_folder, ask);
-        const QStringList arguments = QCoreApplication::arguments().mid(1);
-        window.open_command_line(arguments.join(QLatin1Char(' ')).toStdString());
+        window.open_command_line(command.adventure);
         return app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("VORTAN Generator"),

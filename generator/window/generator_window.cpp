@@ -15,6 +15,10 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "generator/tads_export.h"
+#include "generator/text_export.h"
+#include "generator/window/dependency_window.h"
+#include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
 #include "generator/window/settings_dialog.h"
 #include "generator/window/task_commands.h"
@@ -76,6 +80,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
     fs.runner_location = settings_.location;
     fs.program_folder = program_folder_;
     fs.master_password = settings_.master_password;
+    session_.set_tads_exporter(write_tads_source);
     session_.on_game_path_changed([this](const std::string& path) {
         settings_.game_path = path;
         write_game_path_setting(path);
@@ -131,8 +136,7 @@ void GeneratorWindow::build_menus() {
     QMenu* export_menu = file->addMenu(QStringLiteral("&Export"));
     export_menu->addAction(QStringLiteral("&Module"))->setEnabled(false);
     export_vlr_action_ = command(export_menu, QStringLiteral("&Language Resource"), &GeneratorWindow::export_language_resource);
-    connect(export_menu->addAction(QStringLiteral("&Text data file")), &QAction::triggered, this,
-            [this] { not_there_yet("The text data file export"); });
+    command(export_menu, QStringLiteral("&Text data file"), &GeneratorWindow::export_text_data_file);
     file->addSeparator();
     password_action_ = command(file, QStringLiteral("Add &Password..."), &GeneratorWindow::password_command);
     command(file, QStringLiteral("Se&ttings..."), &GeneratorWindow::settings_dialog);
@@ -163,9 +167,8 @@ void GeneratorWindow::build_menus() {
     }
     adventure->addSeparator();
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
-    QAction* deps_action = adventure->addAction(QStringLiteral("Show &Dependencies"));
-    deps_action->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(deps_action, &QAction::triggered, this, [this] { not_there_yet("The task dependency tree"); });
+    QAction* deps_action = command(adventure, QStringLiteral("Show &Dependencies"), &GeneratorWindow::show_dependencies,
+                                   QKeySequence(Qt::Key_F3));
     QAction* run_action = command(adventure, QStringLiteral("&Run Adventure"), &GeneratorWindow::run_adventure, QKeySequence(Qt::Key_F5));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -198,8 +201,7 @@ void GeneratorWindow::build_menus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     command(help, QStringLiteral("Online &Tutorial"), &GeneratorWindow::online_tutorial);
     command(help, QStringLiteral("Tutorial &location..."), &GeneratorWindow::tutorial_location);
-    QAction* search_action = help->addAction(QStringLiteral("&Search..."));
-    connect(search_action, &QAction::triggered, this, [this] { not_there_yet("Search"); });
+    QAction* search_action = command(help, QStringLiteral("&Search..."), &GeneratorWindow::find);
     command(help, QStringLiteral("&About Generator..."), &GeneratorWindow::about);
 
     toolbar_ = addToolBar(QStringLiteral("Toolbar"));
@@ -246,8 +248,7 @@ void GeneratorWindow::build_lists() {
         connect(list, &ListWindow::delete_requested, this, [this, kind](int row) { delete_record(kind, row); });
         connect(list, &ListWindow::insert_task_requested, this, [this](int row) { insert_task(row); });
         connect(list, &ListWindow::duplicate_task_requested, this, [this](int row) { duplicate_task(row); });
-        connect(list, &ListWindow::dependencies_requested, this,
-                [this] { not_there_yet("The task dependency tree"); });
+        connect(list, &ListWindow::dependencies_requested, this, [this](int row) { show_task_dependencies(row); });
         if (kind == RecordKind::kRoom) {
             connect(list, &ListWindow::row_clicked, this, [this](int row) {
                 if (map_ && map_->isVisible() && row >= 0) map_->show_map(row + 1);
@@ -361,6 +362,10 @@ void GeneratorWindow::export_language_resource() {
     session_.export_language_resource(*ui_);
 }
 
+void GeneratorWindow::export_text_data_file() {
+    vortan::export_text_data_file(*ui_, session_.adventure());
+}
+
 void GeneratorWindow::show_map() {
     const Adventure& adv = session_.adventure();
     if (adv.room_count() == 0) {
@@ -380,6 +385,51 @@ void GeneratorWindow::show_map() {
     map_->show_map(start);
     const QScreen* screen = this->screen();
     if (screen && map_->width() >= screen->geometry().width()) map_->setWindowState(Qt::WindowMaximized);
+}
+
+void GeneratorWindow::show_dependencies() {
+    if (dependencies_ && dependencies_->isVisible()) {
+        // An open window is only focused, not drawn again.
+        dependencies_->raise();
+        dependencies_->activateWindow();
+        return;
+    }
+    const Adventure& adv = session_.adventure();
+    if (adv.tasks.empty()) ui_->tell(Notice{Icon::kInformation, "", "There are no tasks defined."});
+    open_dependencies(winning_task(adv));
+}
+
+void GeneratorWindow::show_task_dependencies(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= session_.adventure().tasks.size()) return;
+    if (dependencies_ && dependencies_->isVisible()) dependencies_->close();
+    open_dependencies(row);
+}
+
+void GeneratorWindow::open_dependencies(std::optional<int> task) {
+    if (!dependencies_) {
+        dependencies_ = new DependencyWindow(this);
+        dependencies_->on_open_record = [this](RecordKind kind, int index) { edit_record(kind, index); };
+        dependencies_->on_no_tag = [this] { ui_->tell(Notice{Icon::kInformation, "", "No Tag"}); };
+    }
+    dependencies_->restore_size();
+    dependencies_->clear_tree();
+    if (task) dependencies_->draw(session_.adventure(), *task);
+    dependencies_->show();
+    dependencies_->raise();
+    dependencies_->activateWindow();
+}
+
+void GeneratorWindow::find() {
+    if (!find_) {
+        find_ = new FindDialog(this, [this]() -> const Adventure& { return session_.adventure(); });
+        find_->on_message = [this](const Notice& message) { ui_->tell(message); };
+        find_->on_found = [this](const FoundRecord& found) {
+            show_list(found.kind);
+            list_window(found.kind)->select(found.index);
+            edit_record(found.kind, found.index);
+        };
+    }
+    find_->open_search();
 }
 
 void GeneratorWindow::settings_dialog() {
@@ -495,6 +545,7 @@ void GeneratorWindow::closeEvent(QCloseEvent* event) {
 void GeneratorWindow::quit_sequence() {
     if (map_ && map_->isVisible()) map_->save_settings();
     if (map_) map_->close();
+    if (dependencies_ && dependencies_->isVisible()) dependencies_->close();  // keeps its size
     const QScreen* screen = this->screen();
     if (!isMinimized()) {
         settings_.window_height = isMaximized() && screen ? screen->geometry().height() * kTwipsPerPixel

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "generator/file_commands.h"
@@ -24,6 +25,8 @@ class MapWindow;
 
 namespace vortan::generator {
 
+class DependencyWindow;
+class FindDialog;
 class ListWindow;
 
 class GeneratorWindow : public QMainWindow {
@@ -57,7 +60,16 @@ public:
     void override_maximum_score();
     void import_language_resource();
     void export_language_resource();
+    void export_text_data_file();
     void show_map();
+    // "Show &Dependencies" (F3): the winning task's tree.
+    void show_dependencies();
+    // The Tasks window's "&Show Dependencies": the tree of task `row`.
+    void show_task_dependencies(int row);
+    DependencyWindow* dependency_window() const { return dependencies_; }
+    // "&Help" → "&Search...": the Find dialog.
+    void find();
+    FindDialog* find_dialog() const { return find_; }
     void settings_dialog();
     void online_tutorial();
     void tutorial_location();
@@ -80,6 +92,8 @@ private:
     void build_menus();
     void build_lists();
     void not_there_yet(const std::string& what);
+    // Shows the dependency window with the tree of `task`, or empty.
+    void open_dependencies(std::optional<int> task);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
@@ -99,6 +113,8 @@ private:
     QAction* export_vlr_action_ = nullptr;
     QAction* toolbar_action_ = nullptr;
     std::unique_ptr<MapWindow> map_;
+    DependencyWindow* dependencies_ = nullptr;  // created on first use
+    FindDialog* find_ = nullptr;                // created on first use, then only hidden
 };
 
 }  // namespace vortan::generator
