@@ -68,6 +68,20 @@ private:
 
 }  // namespace
 
+Notice broken_references_notice(const std::vector<DanglingReference>& dangling) {
+    return Notice{Icon::kWarning, "Open Adventure",
+                  "This adventure refers to records that do not exist, so the Runner will not play it:\n\n" +
+                      describe_dangling_references(dangling) +
+                      "\n\nMend them in the editors.  When the adventure is saved, every reference that still "
+                      "names nothing is cleared."};
+}
+
+Notice cleared_references_notice(const std::vector<DanglingReference>& cleared) {
+    return Notice{Icon::kInformation, "Save Adventure",
+                  "These references named records that do not exist and have been cleared:\n\n" +
+                      describe_dangling_references(cleared)};
+}
+
 bool names_no_file(const std::string& path) {
     return path.empty() || path == "Untitled.taf" || path == "untitled.taf";
 }
@@ -175,7 +189,11 @@ bool FileSession::open_path(const std::string& path, FileCommandUi& ui) {
     }
     const int version = version_hundredths(load.version);
     doc_ = opened_document(std::move(load.adventure), version >= kCurrentVersion);
-    doc_.modified = false;
+    // A file whose references name missing records is opened for repair:
+    // the list is shown once, and the adventure counts as changed, since
+    // saving clears whatever the author leaves broken.
+    doc_.modified = !load.dangling.empty();
+    if (!load.dangling.empty()) ui.tell(broken_references_notice(load.dangling));
     current_file_ = path;
     loaded_version_ = shown_version(load.version);
     password_ = pad_password(load.password);
@@ -255,6 +273,10 @@ bool FileSession::write_to(const std::string& path, FileCommandUi& ui) {
             }
         }
     }
+    // Only consistent references are written: what still names a missing
+    // record is cleared here, and the author is told what was cleared.
+    const std::vector<DanglingReference> cleared = clear_dangling_references(doc_.adventure);
+    if (!cleared.empty()) ui.tell(cleared_references_notice(cleared));
     SaveResult result = save_adventure(path, doc_.adventure, password_);
     if (!result.ok) {
         if (result.notice) ui.tell(*result.notice);

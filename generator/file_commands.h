@@ -157,6 +157,11 @@ private:
     std::function<void(const std::string&)> game_path_changed_;
 };
 
+// What opening a file with dangling references tells the author (once),
+// and what saving tells when it cleared some.
+Notice broken_references_notice(const std::vector<DanglingReference>& dangling);
+Notice cleared_references_notice(const std::vector<DanglingReference>& cleared);
+
 // "Untitled.taf" and "untitled.taf" count as no file at all.
 bool names_no_file(const std::string& path);
 // The title with every stretch from a "<" to the next ">" removed.

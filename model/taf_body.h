@@ -22,9 +22,14 @@ void read_body_stored(LineReader& in, Adventure& adv);
 // Throws FormatError unless the signature line was the last line.
 void expect_end_of_body(const LineReader& in);
 
-// Checks every reference of a stored-form adventure against its table
-// (rooms, exits, tasks, objects, characters, walk steps, sub-list positions)
-// and every coded number (size classes, enumerations). Throws FormatError
+// Checks every coded number of a stored-form adventure (size classes,
+// enumerations, task states, per-room list lengths). Throws FormatError
+// naming the first fault. References are not looked at
+// (model/reference_check.h lists those that name no record).
+void check_stored_codes(const Adventure& adv);
+
+// The codes, then every reference against its table (rooms, exits, tasks,
+// objects, characters, walk steps, sub-list positions). Throws FormatError
 // naming the first fault.
 void check_stored_references(const Adventure& adv);
 

@@ -179,7 +179,8 @@ EditLoad open_for_editing_from_bytes(const std::string& name, const std::string&
         } else {
             read_body_legacy(in, result.adventure, version);
         }
-        check_stored_references(result.adventure);
+        check_stored_codes(result.adventure);
+        result.dangling = find_dangling_references(result.adventure);
     } catch (const UnsupportedVersion&) {
         return refused(EditLoadStatus::kUnsupportedVersion,
                        Notice{Icon::kWarning, kOpenTitle,

@@ -10,6 +10,7 @@
 
 #include "model/adventure.h"
 #include "model/notice.h"
+#include "model/reference_check.h"
 
 namespace vortan {
 
@@ -44,6 +45,9 @@ struct EditLoad {
     std::string password;  // 8 characters, blanks when none
     std::string version;   // the version the file had, e.g. "3.90" or "3.50"
     bool scrambled = false;
+    // References that name records which do not exist. Such a file still
+    // opens for editing, so that the author can mend it; the Runner refuses it.
+    std::vector<DanglingReference> dangling;
     bool ok() const { return status == EditLoadStatus::kLoaded; }
 };
 

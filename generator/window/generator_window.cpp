@@ -491,12 +491,16 @@ void GeneratorWindow::show_list(RecordKind kind) {
 
 void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
+    if (kind == RecordKind::kRoom) return open_room_editor(0);
+    if (kind == RecordKind::kObject) return open_object_editor(-1);
     if (kind == RecordKind::kTask) return open_task_editor(*this, -1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
 void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
+    if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
+    if (kind == RecordKind::kObject) return open_object_editor(row);
     if (kind == RecordKind::kTask) return open_task_editor(*this, row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }

@@ -94,6 +94,10 @@ private:
     void not_there_yet(const std::string& what);
     // Shows the dependency window with the tree of `task`, or empty.
     void open_dependencies(std::optional<int> task);
+    // The room editor for room `room` (1-based), or to add one when 0; the
+    // object editor for object `index`, or to add one when -1.
+    void open_room_editor(int room);
+    void open_object_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),

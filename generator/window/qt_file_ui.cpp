@@ -38,10 +38,19 @@ QString qt_filter(const std::string& filter) {
     const QStringList parts = qs(filter).split(QLatin1Char('|'));
     QStringList descriptions;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        // Qt reads the patterns from the parentheses; "*.*" means every file.
-        description.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
-        descriptions << description;
+        // Qt reads the patterns from the parentheses, separated by blanks:
+        // they are rebuilt from the pattern part ("*.mid;*.rmi"), so that a
+        // description without them ("All Sound Files") or with commas
+        // between them still filters. "*.*" means every file.
+        QString description = parts[i].trimmed();
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+        }
+        descriptions << description + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return descriptions.join(QLatin1String(";;"));
 }

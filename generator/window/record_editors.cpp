@@ -1,0 +1,51 @@
+// The main window's room and object editors: the dialog opens modally over
+// the window, and on confirmation the record is added or stored through
+// the editing rules (generator/editing.h), which keep every reference up
+// to date and ask the return-exit questions.
+#include <QListWidget>
+
+#include "generator/window/generator_window.h"
+#include "generator/window/list_window.h"
+#include "generator/window/object_dialog.h"
+#include "generator/window/room_dialog.h"
+#include "map/view/map_window.h"
+
+namespace vortan::generator {
+
+void GeneratorWindow::open_room_editor(int room) {
+    Document& doc = session_.document();
+    const bool editing = doc.adventure.valid_room(room);
+    RoomDialog dialog(EditorContext{doc.adventure, *ui_}, editing ? &doc.adventure.room(room) : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const YesNoQuestion ask = [this](const Notice& question) {
+        return ui_->ask(question, Buttons::kYesNo) == Answer::kYes;
+    };
+    const int stored = editing ? (edit_room(doc, room, dialog.room(), ask) ? room : 0)
+                               : add_room(doc, dialog.room(), ask);
+    if (stored == 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more rooms."});
+        return;
+    }
+    refresh();
+    list_window(RecordKind::kRoom)->select(stored - 1);
+    // Exits may have changed: the map is laid out again.
+    if (map_ && map_->isVisible()) map_->turn_done(stored);
+}
+
+void GeneratorWindow::open_object_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.objects.size();
+    ObjectDialog dialog(EditorContext{doc.adventure, *ui_},
+                        editing ? &doc.adventure.objects[static_cast<std::size_t>(index)] : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int stored = editing ? (edit_object(doc, index, dialog.object()) ? index : -1)
+                               : add_object(doc, dialog.object());
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more objects."});
+        return;
+    }
+    refresh();
+    list_window(RecordKind::kObject)->select(stored);
+}
+
+}  // namespace vortan::generator
