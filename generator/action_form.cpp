@@ -1,6 +1,7 @@
 #include "generator/action_form.h"
 
 #include "generator/expression_check.h"
+#include "generator/editor_texts.h"
 #include "generator/form_values.h"
 
 namespace vortan {
@@ -34,15 +35,15 @@ bool amount_attribute(int attribute) { return attribute >= 1 && attribute <= 6; 
 
 Lines move_objects(const Adventure& adv) {
     return lines_after({"All held objects", "All worn objects", "Referenced object"},
-                       class_lines(adv, ObjectClass::kDynamic));
+                       object_lines(adv, ObjectClass::kDynamic));
 }
 
 Lines move_targets(const Adventure& adv, int destination) {
     switch (destination) {
     case kToRoom: return lines_after({"Hidden"}, room_lines(adv));
-    case kToGroup: return group_lines(adv);
-    case kInside: return class_lines(adv, ObjectClass::kContainer);
-    case kOnto: return class_lines(adv, ObjectClass::kSurface);
+    case kToGroup: return room_group_lines(adv);
+    case kInside: return object_lines(adv, ObjectClass::kContainer);
+    case kOnto: return object_lines(adv, ObjectClass::kSurface);
     case kCarriedBy:
     case kWornBy:
     case kSameRoomAs: return person_lines(adv);
@@ -59,11 +60,11 @@ Lines person_targets(const Adventure& adv, int person, int destination) {
     switch (destination) {
     // The player cannot be hidden: the list holds the rooms only.
     case kPersonToRoom: return person == 0 ? room_lines(adv) : lines_after({"Hidden"}, room_lines(adv));
-    case kPersonToGroup: return group_lines(adv);
+    case kPersonToGroup: return room_group_lines(adv);
     case kPersonSameRoom: return character_lines(adv);
     case kStandingOn:
-    case kSittingOn: return lines_after({"- the floor -"}, class_lines(adv, ObjectClass::kSitStand));
-    case kLyingOn: return lines_after({"- the floor -"}, class_lines(adv, ObjectClass::kLieOn));
+    case kSittingOn: return lines_after({"- the floor -"}, object_lines(adv, ObjectClass::kSitStand));
+    case kLyingOn: return lines_after({"- the floor -"}, object_lines(adv, ObjectClass::kLieOn));
     }
     return {};
 }
@@ -132,7 +133,7 @@ Lines ActionForm::lines(L list) const {
     case L::kPerson: return person_lines(adv);
     case L::kPersonDestination: return person_destinations(chosen(L::kPerson));
     case L::kPersonTarget: return person_targets(adv, chosen(L::kPerson), chosen(L::kPersonDestination));
-    case L::kStatusObject: return class_lines(adv, ObjectClass::kOpenable);
+    case L::kStatusObject: return object_lines(adv, ObjectClass::kOpenable);
     case L::kStatusState: return kOpenClosed;
     case L::kVariable: return variable_lines(adv);
     case L::kVariableMethod: return kMethods;
@@ -243,7 +244,7 @@ std::string describe_action(const Adventure& adv, const Action& a) {
                line_at(person_targets(adv, a.subject, a.relation), a.target);
     }
     case 2:
-        return "Set status of " + line_at(class_lines(adv, ObjectClass::kOpenable), a.subject) + " to " +
+        return "Set status of " + line_at(object_lines(adv, ObjectClass::kOpenable), a.subject) + " to " +
                line_at(kOpenClosed, a.relation);
     case 3: {
         std::string line = "Change " + line_at(variable_lines(adv), a.subject) + " " + line_at(kMethods, a.relation);

@@ -2,45 +2,6 @@
 
 namespace vortan {
 
-Lines room_lines(const Adventure& adv) {
-    Lines out;
-    for (const Room& room : adv.rooms) out.push_back(room.short_desc);
-    return out;
-}
-
-Lines group_lines(const Adventure& adv) {
-    Lines out;
-    for (const RoomGroup& group : adv.room_groups) out.push_back(group.name);
-    return out;
-}
-
-Lines character_lines(const Adventure& adv) {
-    Lines out;
-    for (const Character& ch : adv.characters) out.push_back(ch.name);
-    return out;
-}
-
-Lines variable_lines(const Adventure& adv) {
-    Lines out;
-    for (const Variable& v : adv.variables) out.push_back(v.name);
-    return out;
-}
-
-Lines task_lines(const Adventure& adv) {
-    Lines out;
-    for (const Task& task : adv.tasks) out.push_back(task.commands[0]);
-    return out;
-}
-
-Lines class_lines(const Adventure& adv, ObjectClass cls) {
-    Lines out;
-    for (int index : class_members(adv, cls)) {
-        const Object& ob = adv.objects[static_cast<size_t>(index)];
-        out.push_back(ob.prefix + " " + ob.name);
-    }
-    return out;
-}
-
 Lines person_lines(const Adventure& adv) { return lines_after({"Player", "Referenced character"}, character_lines(adv)); }
 
 Lines lines_after(Lines first, const Lines& rest) {

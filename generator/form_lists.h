@@ -1,26 +1,17 @@
-// The lists of choices that the editor dialogs build from the adventure.
-// A reference is stored as the position of the chosen line, so the order in
-// which each list is built is part of the file format.
+// What the restriction and action forms add to the editors' choice lists
+// (generator/choice_lists.h): the people a reference may name, lists that
+// begin with fixed lines, and positions that follow a rebuilt list.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "generator/references.h"
-#include "model/adventure.h"
+#include "generator/choice_lists.h"
 
 namespace vortan {
 
-using Lines = std::vector<std::string>;
+using Lines = ChoiceLines;
 
-// Table order throughout.
-Lines room_lines(const Adventure& adv);       // short descriptions
-Lines group_lines(const Adventure& adv);      // room group names
-Lines character_lines(const Adventure& adv);  // names
-Lines variable_lines(const Adventure& adv);   // names
-Lines task_lines(const Adventure& adv);       // first commands
-// The objects of one class, each as prefix + blank + name.
-Lines class_lines(const Adventure& adv, ObjectClass cls);
 // "Player", "Referenced character", then the characters.
 Lines person_lines(const Adventure& adv);
 

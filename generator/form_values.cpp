@@ -5,14 +5,6 @@
 
 namespace vortan {
 
-std::string one_paragraph(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
-    return out;
-}
-
 i32 number_value(std::string_view text) {
     size_t i = 0;
     bool negative = false;

@@ -1,6 +1,6 @@
-// How the editor dialogs keep the texts and numbers the author types: the
-// one-paragraph messages and the number boxes. Plain C++ so that the rules
-// are the same in every dialog and testable without windows.
+// How the task editor's number boxes keep the numbers the author types
+// (the score, the values of a variable, a battle amount, the number a
+// variable is compared with).
 #pragma once
 
 #include <string>
@@ -9,10 +9,6 @@
 #include "model/adventure.h"
 
 namespace vortan {
-
-// The text as one paragraph: every line break (CR LF as typed, and the lone
-// LF or CR that pasted text brings) is removed.
-std::string one_paragraph(std::string_view text);
 
 // Number boxes stay canonical as they are typed: a lone "-" stays (the
 // author is about to type a negative number); anything else becomes the

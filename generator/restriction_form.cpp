@@ -1,5 +1,6 @@
 #include "generator/restriction_form.h"
 
+#include "generator/editor_texts.h"
 #include "generator/form_values.h"
 
 namespace vortan {
@@ -26,7 +27,7 @@ constexpr int kNegated = 6;               // "must NOT be" adds 6 to the relatio
 constexpr int kComparedWithVariable = 10;  // a variable on the right adds 10
 
 Lines location_objects(const Adventure& adv) {
-    return lines_after({"NO object", "ANY object", "Referenced object"}, class_lines(adv, ObjectClass::kDynamic));
+    return lines_after({"NO object", "ANY object", "Referenced object"}, object_lines(adv, ObjectClass::kDynamic));
 }
 
 Lines location_targets(const Adventure& adv, int relation) {
@@ -35,8 +36,8 @@ Lines location_targets(const Adventure& adv, int relation) {
     case kHeldBy:
     case kWornBy:
     case kVisibleTo: return person_lines(adv);
-    case kInObject: return lines_after({"Nothing"}, class_lines(adv, ObjectClass::kContainer));
-    case kOnObject: return lines_after({"Nothing"}, class_lines(adv, ObjectClass::kSurface));
+    case kInObject: return lines_after({"Nothing"}, object_lines(adv, ObjectClass::kContainer));
+    case kOnObject: return lines_after({"Nothing"}, object_lines(adv, ObjectClass::kSurface));
     }
     return {};
 }
@@ -51,15 +52,15 @@ Lines person_targets(const Adventure& adv, int relation) {
     case kSameRoom:
     case kNotSameRoom: return person_lines(adv);
     case kStandingOn:
-    case kSittingOn: return lines_after({"- the floor -"}, class_lines(adv, ObjectClass::kSitStand));
-    case kLyingOn: return lines_after({"- the floor -"}, class_lines(adv, ObjectClass::kLieOn));
+    case kSittingOn: return lines_after({"- the floor -"}, object_lines(adv, ObjectClass::kSitStand));
+    case kLyingOn: return lines_after({"- the floor -"}, object_lines(adv, ObjectClass::kLieOn));
     case kOfGender: return kGenders;
     }
     return {};  // alone, not alone: nothing to choose
 }
 
 Lines openable_objects(const Adventure& adv) {
-    return lines_after({"Referenced object"}, class_lines(adv, ObjectClass::kOpenable));
+    return lines_after({"Referenced object"}, object_lines(adv, ObjectClass::kOpenable));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "generator/task_form.h"
 
-#include <algorithm>
-
-#include "generator/form_values.h"
+#include "generator/choice_lists.h"
+#include "generator/editor_texts.h"
 
 namespace vortan {
 
@@ -35,53 +34,11 @@ std::array<std::string, kMaxPatterns> CommandList::stored() const {
     return out;
 }
 
-// ---- Rooms ------------------------------------------------------------------
-
-RoomSelection::RoomSelection(int room_count)
-    : selected_(static_cast<size_t>(kFirstRoomLine + std::max(0, room_count)), false) {}
-
-RoomSelection::RoomSelection(const std::vector<u8>& flags, int room_count) : RoomSelection(room_count) {
-    for (int room = 1; room <= room_count; ++room)
-        if (static_cast<size_t>(room - 1) < flags.size() && flags[static_cast<size_t>(room - 1)])
-            selected_[static_cast<size_t>(kFirstRoomLine + room - 1)] = true;
-}
-
-std::vector<std::string> RoomSelection::lines(const Adventure& adv) {
-    std::vector<std::string> out = {"All rooms", "No rooms"};
-    for (const Room& room : adv.rooms) out.push_back(room.short_desc);
-    return out;
-}
-
-bool RoomSelection::selected(int line) const {
-    return line >= 0 && line < line_count() && selected_[static_cast<size_t>(line)];
-}
-
-void RoomSelection::set(int line, bool on) {
-    if (line < 0 || line >= line_count()) return;
-    selected_[static_cast<size_t>(line)] = on;
-    auto rooms_to = [this](bool value) {
-        std::fill(selected_.begin() + kFirstRoomLine, selected_.end(), value);
-    };
-    if (line == kAllRooms && on) {
-        rooms_to(true);
-        selected_[kNoRooms] = false;
-    } else if (line == kNoRooms && on) {
-        rooms_to(false);
-        selected_[kAllRooms] = false;
-    } else if (line >= kFirstRoomLine) {
-        selected_[on ? kNoRooms : kAllRooms] = false;
-    }
-}
-
-std::vector<u8> RoomSelection::stored() const {
-    std::vector<u8> flags;
-    for (size_t line = kFirstRoomLine; line < selected_.size(); ++line) flags.push_back(selected_[line] ? 1 : 0);
-    return flags;
-}
+// ---- The whole form ---------------------------------------------------------
 
 std::vector<std::string> show_room_lines(const Adventure& adv) {
     std::vector<std::string> out = {"- No room -"};
-    for (const Room& room : adv.rooms) out.push_back(room.short_desc);
+    for (const std::string& room : room_lines(adv)) out.push_back(room);
     return out;
 }
 
@@ -98,11 +55,9 @@ Notice task_help_notice() {
                   "%character%, %player%, %[t_]number%, %[t_]<variable>%, %himher%, %heshe%, %theobject%"};
 }
 
-// ---- The whole form -----------------------------------------------------------
-
 TaskForm TaskForm::for_new(const Adventure& adv) {
     TaskForm form;
-    form.rooms = RoomSelection(adv.room_count());
+    form.rooms.assign(static_cast<size_t>(adv.room_count()), 0);
     return form;
 }
 
@@ -115,7 +70,8 @@ TaskForm TaskForm::for_edit(const Adventure& adv, const Task& task) {
     form.reverse_msg = task.reverse_msg;
     form.repeat_msg = task.repeat_msg;
     form.show_room = adv.valid_room(task.show_room) ? task.show_room : 0;
-    form.rooms = RoomSelection(task.rooms, adv.room_count());
+    form.rooms = task.rooms;
+    form.rooms.resize(static_cast<size_t>(adv.room_count()), 0);
     form.repeatable = task.repeatable != 0;
     form.reversible = task.reversible != 0;
     form.hint_question = task.hint_question;
@@ -139,7 +95,7 @@ Task TaskForm::stored() const {
     task.show_room = static_cast<i16>(show_room);
     task.repeatable = repeatable ? 1 : 0;
     task.reversible = reversible ? 1 : 0;
-    task.rooms = rooms.stored();
+    task.rooms = rooms;
     task.hint_question = one_paragraph(hint_question);
     task.hint_subtle = one_paragraph(hint_subtle);
     task.hint_sledgehammer = one_paragraph(hint_sledgehammer);

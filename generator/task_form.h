@@ -1,7 +1,8 @@
 // The task dialog's rules without the windows: the command lists edited
-// through their cursors, the rooms list with "All rooms" and "No rooms",
-// the drop-down of rooms to describe afterwards, and the whole form as it
-// is filled from a task and stored back into one. The restriction and
+// through their cursors, the drop-down of rooms to describe afterwards, and
+// the whole form as it is filled from a task and stored back into one. The
+// rooms list with "All rooms" and "No rooms" follows the editors' common
+// rules (RoomFlagList in generator/choice_lists.h). The restriction and
 // action dialogs have their own rules (generator/restriction_form.h,
 // generator/action_form.h).
 #pragma once
@@ -46,33 +47,6 @@ private:
     int cursor_ = 0;
 };
 
-// The multi-select list "&Task can be completed in:": "All rooms", "No
-// rooms", then one line per room (room k on line k + 1).
-class RoomSelection {
-public:
-    static constexpr int kAllRooms = 0;
-    static constexpr int kNoRooms = 1;
-    static constexpr int kFirstRoomLine = 2;
-
-    explicit RoomSelection(int room_count = 0);
-    // The task's flags (entry k - 1 for room k) as selected room lines.
-    RoomSelection(const std::vector<u8>& flags, int room_count);
-
-    static std::vector<std::string> lines(const Adventure& adv);
-    int line_count() const { return static_cast<int>(selected_.size()); }
-    bool selected(int line) const;
-    // The author selects or deselects one line: "All rooms" selects every
-    // room line and deselects "No rooms"; "No rooms" deselects every room
-    // line and "All rooms"; selecting a room deselects "No rooms";
-    // deselecting a room deselects "All rooms".
-    void set(int line, bool on);
-    // One flag per room; the lines "All rooms" and "No rooms" are not stored.
-    std::vector<u8> stored() const;
-
-private:
-    std::vector<bool> selected_;
-};
-
 // "Then show description for room:": "- No room -" followed by the rooms;
 // the position chosen is the stored `show_room`.
 std::vector<std::string> show_room_lines(const Adventure& adv);
@@ -88,7 +62,7 @@ struct TaskForm {
     CommandList reverse_commands;
     std::string completion_msg, extra_msg, reverse_msg, repeat_msg;
     int show_room = 0;
-    RoomSelection rooms;
+    std::vector<u8> rooms;  // entry k - 1 for room k
     bool repeatable = false;
     bool reversible = false;
     std::string hint_question, hint_subtle, hint_sledgehammer;

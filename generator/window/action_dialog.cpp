@@ -10,16 +10,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "generator/form_values.h"
+#include "generator/window/combo_lists.h"
 #include "generator/window/dialog_controls.h"
 
 namespace vortan::generator {
 
-namespace {
-
 using L = ActionList;
-
-}  // namespace
 
 ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* parent)
     : QDialog(parent), form_(action ? ActionForm(adv, *action) : ActionForm(adv)) {
@@ -30,7 +26,7 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
 
     QComboBox* kind = list_box(L::kKind, QStringLiteral("Type of action:"));
     auto* kind_row = new QHBoxLayout;
-    kind_row->addWidget(caption_label(QStringLiteral("Type of action:"), kind));
+    kind_row->addWidget(caption_for(QStringLiteral("Type of action:"), kind));
     kind_row->addWidget(kind, 1);
 
     panels_ = new QStackedWidget(this);
@@ -44,12 +40,15 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
                               new QLabel(QStringLiteral("to")),
                               list_box(L::kStatusState, QStringLiteral("Open or closed"))}));
 
-    first_value_ = number_box(form_.first_value(), QStringLiteral("First value"), &ActionForm::type_first_value);
+    first_value_ = number_box(form_.first_value(), QStringLiteral("First value"),
+                              [this](const std::string& typed) { form_.type_first_value(typed); });
     and_ = new QLabel(QStringLiteral("and"));
-    second_value_ = number_box(form_.second_value(), QStringLiteral("Second value"), &ActionForm::type_second_value);
-    expression_ = named(new QLineEdit(qs(form_.expression())), QStringLiteral("Expression"));
+    second_value_ = number_box(form_.second_value(), QStringLiteral("Second value"),
+                               [this](const std::string& typed) { form_.type_second_value(typed); });
+    expression_ = new QLineEdit(qt_text(form_.expression()));
+    expression_->setAccessibleName(QStringLiteral("Expression"));
     connect(expression_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { form_.set_expression(ss(text)); });
+            [this](const QString& text) { form_.set_expression(text.toStdString()); });
     auto* variable_panel = new QWidget;
     auto* variable_layout = new QVBoxLayout(variable_panel);
     variable_layout->setContentsMargins(0, 0, 0, 0);
@@ -59,20 +58,23 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
     variable_layout->addWidget(expression_);
     panels_->addWidget(variable_panel);
 
-    QLineEdit* score = number_box(form_.score(), QStringLiteral("Change score by"), &ActionForm::type_score);
+    QLineEdit* score = number_box(form_.score(), QStringLiteral("Change score by"),
+                                  [this](const std::string& typed) { form_.type_score(typed); });
     panels_->addWidget(row_of({new QLabel(QStringLiteral("Change score by")), score}));
     panels_->addWidget(row_of({list_box(L::kEndStatus, QStringLiteral("Ending"))}));
 
-    battle_amount_ = number_box(form_.battle_amount(), QStringLiteral("Amount"), &ActionForm::type_battle_amount);
+    battle_amount_ = number_box(form_.battle_amount(), QStringLiteral("Amount"),
+                                [this](const std::string& typed) { form_.type_battle_amount(typed); });
     panels_->addWidget(row_of({list_box(L::kAttribute, QStringLiteral("Attribute")), new QLabel(QStringLiteral("of")),
                               list_box(L::kWhose, QStringLiteral("Whose")), battle_amount_,
                               list_box(L::kBattleChoice, QStringLiteral("Choice"))}));
 
     auto* buttons = new QDialogButtonBox(this);
     const QString confirm_caption = adding ? QStringLiteral("&Add") : QStringLiteral("&Update");
-    confirm_ = named(buttons->addButton(confirm_caption, QDialogButtonBox::AcceptRole), confirm_caption);
+    confirm_ = buttons->addButton(confirm_caption, QDialogButtonBox::AcceptRole);
+    confirm_->setAccessibleName(spoken(confirm_caption));
     confirm_->setDefault(true);
-    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), QStringLiteral("Cancel"));
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setAccessibleName(QStringLiteral("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ActionDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -88,18 +90,10 @@ QComboBox* ActionDialog::list_box(L list, const QString& name) {
     return form_box(form_, list, name, boxes_, this, [this] { refresh(); });
 }
 
-QLineEdit* ActionDialog::number_box(const std::string& text, const QString& name,
-                                    void (ActionForm::*type)(const std::string&)) {
-    auto* box = named(new QLineEdit(qs(text)), name);
-    keep_canonical(box, [](const std::string& typed) { return canonical_number(typed); });
-    connect(box, &QLineEdit::textChanged, this, [this, type](const QString& typed) { (form_.*type)(ss(typed)); });
-    return box;
-}
-
 void ActionDialog::refresh() {
     for (int i = 0; i < kActionListCount; ++i) {
         const auto list = static_cast<L>(i);
-        fill(boxes_[static_cast<size_t>(i)], form_.lines(list), form_.chosen(list));
+        refill(boxes_[static_cast<size_t>(i)], form_.lines(list), form_.chosen(list));
     }
     panels_->setCurrentIndex(std::max(0, form_.kind()));
     first_value_->setEnabled(form_.first_value_enabled());
@@ -114,7 +108,7 @@ void ActionDialog::refresh() {
 void ActionDialog::accept() {
     if (!form_.can_confirm()) return;
     if (const auto problem = form_.confirmation_problem()) {
-        QMessageBox::warning(this, qs(problem->title), qs(problem->text));
+        QMessageBox::warning(this, qt_text(problem->title), qt_text(problem->text));
         return;
     }
     QDialog::accept();

@@ -28,7 +28,6 @@ public:
 
 private:
     QComboBox* list_box(ActionList list, const QString& name);
-    QLineEdit* number_box(const std::string& text, const QString& name, void (ActionForm::*type)(const std::string&));
     void refresh();
 
     ActionForm form_;

@@ -11,7 +11,8 @@ void open_task_editor(GeneratorWindow& window, int index) {
     Document& doc = window.session().document();
     const bool adding = index < 0;
     if (!adding && static_cast<size_t>(index) >= doc.adventure.tasks.size()) return;
-    TaskDialog dialog(doc.adventure, adding ? nullptr : &doc.adventure.tasks[static_cast<size_t>(index)], &window);
+    TaskDialog dialog(EditorContext{doc.adventure, window.ui()},
+                      adding ? nullptr : &doc.adventure.tasks[static_cast<size_t>(index)], &window);
     if (dialog.exec() != QDialog::Accepted) return;
     if (adding) {
         index = add_task(doc, dialog.task());

@@ -19,11 +19,15 @@
 #include <QVBoxLayout>
 
 #include "generator/action_form.h"
-#include "generator/form_values.h"
+#include "generator/editor_texts.h"
 #include "generator/restriction_form.h"
 #include "generator/window/action_dialog.h"
-#include "generator/window/dialog_controls.h"
+#include "generator/window/combo_lists.h"
+#include "generator/window/editor_frame.h"
+#include "generator/window/media_buttons.h"
+#include "generator/window/paragraph_edit.h"
 #include "generator/window/restriction_dialog.h"
+#include "generator/window/room_flag_list_widget.h"
 
 namespace vortan::generator {
 
@@ -52,43 +56,42 @@ private:
 };
 
 QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = named(new QPushButton(caption, parent), caption);
+    auto* b = new QPushButton(caption, parent);
+    b->setAccessibleName(spoken(caption));
     b->setAutoDefault(false);
     return b;
 }
 
 }  // namespace
 
-TaskDialog::TaskDialog(const Adventure& adv, const Task* task, QWidget* parent)
-    : QDialog(parent), adv_(adv), form_(task ? TaskForm::for_edit(adv, *task) : TaskForm::for_new(adv)) {
+TaskDialog::TaskDialog(const EditorContext& context, const Task* task, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      adv_(context.adventure),
+      form_(task ? TaskForm::for_edit(adv_, *task) : TaskForm::for_new(adv_)) {
     const bool adding = task == nullptr;
-    setWindowTitle(adding ? QStringLiteral("Add a task") : QStringLiteral("Edit a task"));
     setObjectName(QStringLiteral("TaskDialog"));
-    setModal(true);
-
-    tabs_ = new QTabWidget(this);
+    tabs_ = new QTabWidget;
     tabs_->addTab(description_tab(), QStringLiteral("&Description"));
     tabs_->addTab(restrictions_tab(), QStringLiteral("&Restrictions"));
     tabs_->addTab(actions_tab(), QStringLiteral("&Actions"));
     tabs_->addTab(reversible_tab(), QStringLiteral("&Reversible"));
     tabs_->addTab(hints_tab(), QStringLiteral("&Hints"));
-    tabs_->setCurrentIndex(0);
-
-    auto* buttons = new QDialogButtonBox(this);
     const QString confirm_caption = adding ? QStringLiteral("&Add task") : QStringLiteral("&Update task");
-    QPushButton* confirm = named(buttons->addButton(confirm_caption, QDialogButtonBox::AcceptRole), confirm_caption);
-    confirm->setDefault(true);
-    named(buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole), QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addWidget(buttons);
+    lay_out_editor(this, adding ? QStringLiteral("Add a task") : QStringLiteral("Edit a task"), tabs_,
+                   confirm_caption)
+        ->setAccessibleName(spoken(confirm_caption));
 
     show_restrictions(-1);
     show_actions(-1);
     update_enabling();
+}
+
+void TaskDialog::accept() {
+    form_.rooms = rooms_->flags();
+    form_.sound = media_->sound();
+    form_.picture = media_->picture();
+    QDialog::accept();
 }
 
 // ---- Controls shared by the tabs ------------------------------------------------
@@ -98,17 +101,17 @@ QComboBox* TaskDialog::command_box(CommandList& list) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // no completing a command from another slot
-    for (int i = 0; i < kMaxPatterns; ++i) box->addItem(qs(list.shown(i)));
+    for (int i = 0; i < kMaxPatterns; ++i) box->addItem(qt_text(list.shown(i)));
     box->setCurrentIndex(list.cursor());
-    box->setEditText(qs(list.entry(list.cursor())));
+    box->setEditText(qt_text(list.entry(list.cursor())));
     QLineEdit* edit = box->lineEdit();
 
     // The author's text as edited (typed, pasted, deleted) replaces the entry
     // at the cursor; the drop-down shows empty entries as "-blank-".
     connect(edit, &QLineEdit::textEdited, box, [box, edit, &list](const QString& text) {
-        list.edited(ss(text));
+        list.edited(text.toStdString());
         const int caret = edit->cursorPosition();
-        box->setItemText(list.cursor(), qs(list.shown(list.cursor())));
+        box->setItemText(list.cursor(), qt_text(list.shown(list.cursor())));
         if (edit->text() != text) {  // the drop-down rewrote the edit box with its line
             edit->setText(text);
             edit->setCursorPosition(caret);
@@ -117,7 +120,7 @@ QComboBox* TaskDialog::command_box(CommandList& list) {
     auto show_entry = [box, &list] {
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(list.cursor());
-        box->setEditText(qs(list.entry(list.cursor())));
+        box->setEditText(qt_text(list.entry(list.cursor())));
     };
     connect(box, qOverload<int>(&QComboBox::activated), box, [&list, show_entry](int index) {
         list.choose(index);
@@ -132,10 +135,10 @@ QComboBox* TaskDialog::command_box(CommandList& list) {
     return box;
 }
 
-QPlainTextEdit* TaskDialog::message_box(std::string& field) {
-    auto* box = new QPlainTextEdit(qs(field));
-    box->setTabChangesFocus(true);
-    keep_one_paragraph(box, [&field](const std::string& text) { field = text; });
+ParagraphEdit* TaskDialog::message_box(const QString& caption, std::string& field) {
+    auto* box = new ParagraphEdit(spoken(caption));
+    box->set_text(field);
+    connect(box, &QPlainTextEdit::textChanged, this, [box, &field] { field = box->text(); });
     return box;
 }
 
@@ -148,54 +151,44 @@ QWidget* TaskDialog::description_tab() {
     QComboBox* commands = command_box(form_.commands);
     auto* help = button(QStringLiteral("?"), page);
     help->setAccessibleName(QStringLiteral("Help"));
+    help->setToolTip(QStringLiteral("Help"));
     connect(help, &QPushButton::clicked, this, [this] {
         const Notice notice = task_help_notice();
-        QMessageBox::information(this, qs(notice.title), qs(notice.text));
+        QMessageBox::information(this, qt_text(notice.title), qt_text(notice.text));
     });
+    media_ = new MediaButtons(QStringLiteral("Task"), context_.file_chooser());
+    media_->set_values(form_.sound, form_.picture);
+    media_->show_buttons(adv_.sound_enabled != 0, adv_.graphics_enabled != 0);
     auto* command_row = new QHBoxLayout;
     command_row->addWidget(commands, 1);
     command_row->addWidget(help);
-    // The sound and picture buttons of the editors join this row; until
-    // then the task's sound and picture are kept as they are.
-    grid->addWidget(caption_label(QStringLiteral(" &What the user must type:"), commands), 0, 0, 1, 2);
+    command_row->addWidget(media_);
+    grid->addWidget(caption_for(QStringLiteral(" &What the user must type:"), commands), 0, 0, 1, 2);
     grid->addLayout(command_row, 1, 0, 1, 2);
 
-    QPlainTextEdit* completion = message_box(form_.completion_msg);
-    grid->addWidget(caption_label(QStringLiteral("&Message upon completion:"), completion), 2, 0, 1, 2);
+    const QString completion_caption = QStringLiteral("&Message upon completion:");
+    ParagraphEdit* completion = message_box(completion_caption, form_.completion_msg);
+    grid->addWidget(caption_for(completion_caption, completion), 2, 0, 1, 2);
     grid->addWidget(completion, 3, 0, 1, 2);
 
-    auto* show_room = new QComboBox;
-    fill(show_room, show_room_lines(adv_), form_.show_room);
+    auto* show_room = choice_box(QStringLiteral("Then show description for room:"), show_room_lines(adv_));
+    show_room->setCurrentIndex(form_.show_room);
     connect(show_room, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { form_.show_room = std::max(0, index); });
-    grid->addWidget(caption_label(QStringLiteral("Then show description for room:"), show_room), 4, 0);
+    grid->addWidget(caption_for(QStringLiteral("Then show description for room:"), show_room), 4, 0);
     grid->addWidget(show_room, 4, 1);
 
-    QPlainTextEdit* extra = message_box(form_.extra_msg);
-    grid->addWidget(caption_label(QStringLiteral("&Additional Message:"), extra), 5, 0, 1, 2);
+    const QString extra_caption = QStringLiteral("&Additional Message:");
+    ParagraphEdit* extra = message_box(extra_caption, form_.extra_msg);
+    grid->addWidget(caption_for(extra_caption, extra), 5, 0, 1, 2);
     grid->addWidget(extra, 6, 0, 1, 2);
 
-    rooms_ = new QListWidget;
-    rooms_->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (const std::string& line : RoomSelection::lines(adv_)) rooms_->addItem(qs(line));
-    sync_rooms();
-    connect(rooms_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                if (syncing_rooms_) return;
-                for (const QModelIndex& index : deselected.indexes()) form_.rooms.set(index.row(), false);
-                for (const QModelIndex& index : selected.indexes()) form_.rooms.set(index.row(), true);
-                sync_rooms();
-            });
-    grid->addWidget(caption_label(QStringLiteral("&Task can be completed in:"), rooms_), 7, 0, 1, 2);
+    const QString rooms_caption = QStringLiteral("&Task can be completed in:");
+    rooms_ = new RoomFlagListWidget(adv_, false, spoken(rooms_caption));
+    rooms_->set_flags(form_.rooms);
+    grid->addWidget(caption_for(rooms_caption, rooms_), 7, 0, 1, 2);
     grid->addWidget(rooms_, 8, 0, 1, 2);
     return page;
-}
-
-void TaskDialog::sync_rooms() {
-    syncing_rooms_ = true;
-    for (int line = 0; line < rooms_->count(); ++line)
-        rooms_->item(line)->setSelected(form_.rooms.selected(line));
-    syncing_rooms_ = false;
 }
 
 // ---- "&Restrictions" and "&Actions" ----------------------------------------------
@@ -238,7 +231,8 @@ TaskDialog::EntryControls TaskDialog::entry_list(QWidget* page, const QString& i
     text->setWordWrap(true);
     layout->addWidget(text);
     EntryControls controls;
-    controls.list = named(new QListWidget, name);
+    controls.list = new QListWidget;
+    controls.list->setAccessibleName(name);
     auto* row = new QHBoxLayout;
     row->addWidget(controls.list, 1);
     if (beside) row->addLayout(beside);
@@ -339,7 +333,7 @@ QWidget* TaskDialog::actions_tab() {
 void TaskDialog::show_restrictions(int select) {
     QListWidget* list = restrictions_.list;
     list->clear();
-    for (const Restriction& r : form_.restrictions) list->addItem(qs(describe_restriction(adv_, r)));
+    for (const Restriction& r : form_.restrictions) list->addItem(qt_text(describe_restriction(adv_, r)));
     if (select >= 0 && select < list->count()) list->setCurrentRow(select);
     update_enabling();
 }
@@ -347,7 +341,7 @@ void TaskDialog::show_restrictions(int select) {
 void TaskDialog::show_actions(int select) {
     QListWidget* list = actions_.list;
     list->clear();
-    for (const Action& a : form_.actions) list->addItem(qs(describe_action(adv_, a)));
+    for (const Action& a : form_.actions) list->addItem(qt_text(describe_action(adv_, a)));
     if (select >= 0 && select < list->count()) list->setCurrentRow(select);
     update_enabling();
 }
@@ -359,9 +353,11 @@ QWidget* TaskDialog::reversible_tab() {
     auto* layout = new QVBoxLayout(page);
     const QString repeatable_caption =
         QStringLiteral("Repeatable task      (any positive score will only count the first time)");
-    repeatable_ = named(new QCheckBox(repeatable_caption), repeatable_caption);
+    repeatable_ = new QCheckBox(repeatable_caption);
+    repeatable_->setAccessibleName(repeatable_caption.simplified());
     repeatable_->setChecked(form_.repeatable);
-    reversible_ = named(new QCheckBox(QStringLiteral("Reversible task")), QStringLiteral("Reversible task"));
+    reversible_ = new QCheckBox(QStringLiteral("Reversible task"));
+    reversible_->setAccessibleName(QStringLiteral("Reversible task"));
     reversible_->setChecked(form_.reversible);
     connect(repeatable_, &QCheckBox::toggled, this, [this](bool on) {
         form_.repeatable = on;
@@ -375,15 +371,17 @@ QWidget* TaskDialog::reversible_tab() {
     layout->addWidget(reversible_);
 
     reverse_commands_ = command_box(form_.reverse_commands);
-    reverse_label_ = caption_label(QStringLiteral(" What to type to reverse:"), reverse_commands_);
+    reverse_label_ = caption_for(QStringLiteral(" What to type to reverse:"), reverse_commands_);
     layout->addWidget(reverse_label_);
     layout->addWidget(reverse_commands_);
-    reverse_msg_ = message_box(form_.reverse_msg);
-    reverse_msg_label_ = caption_label(QStringLiteral("Message once reversed:"), reverse_msg_);
+    const QString reversed_caption = QStringLiteral("Message once reversed:");
+    reverse_msg_ = message_box(reversed_caption, form_.reverse_msg);
+    reverse_msg_label_ = caption_for(reversed_caption, reverse_msg_);
     layout->addWidget(reverse_msg_label_);
     layout->addWidget(reverse_msg_);
-    repeat_msg_ = message_box(form_.repeat_msg);
-    repeat_msg_label_ = caption_label(QStringLiteral("Message if task tried again:"), repeat_msg_);
+    const QString again_caption = QStringLiteral("Message if task tried again:");
+    repeat_msg_ = message_box(again_caption, form_.repeat_msg);
+    repeat_msg_label_ = caption_for(again_caption, repeat_msg_);
     layout->addWidget(repeat_msg_label_);
     layout->addWidget(repeat_msg_);
     return page;
@@ -392,17 +390,17 @@ QWidget* TaskDialog::reversible_tab() {
 QWidget* TaskDialog::hints_tab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* question = new QLineEdit(qs(form_.hint_question));
+    auto* question = new QLineEdit(qt_text(form_.hint_question));
     connect(question, &QLineEdit::textChanged, this,
-            [this](const QString& text) { form_.hint_question = one_paragraph(ss(text)); });
-    layout->addWidget(caption_label(QStringLiteral("Question for this task:"), question));
+            [this](const QString& text) { form_.hint_question = one_paragraph(text.toStdString()); });
+    layout->addWidget(caption_for(QStringLiteral("Question for this task:"), question));
     layout->addWidget(question);
-    QPlainTextEdit* subtle = message_box(form_.hint_subtle);
-    layout->addWidget(caption_label(QStringLiteral("Subtle hint:"), subtle));
-    layout->addWidget(subtle);
-    QPlainTextEdit* sledgehammer = message_box(form_.hint_sledgehammer);
-    layout->addWidget(caption_label(QStringLiteral("Sledgehammer hint:"), sledgehammer));
-    layout->addWidget(sledgehammer);
+    for (const auto& [caption, field] : {std::pair{QStringLiteral("Subtle hint:"), &form_.hint_subtle},
+                                         std::pair{QStringLiteral("Sledgehammer hint:"), &form_.hint_sledgehammer}}) {
+        ParagraphEdit* hint = message_box(caption, *field);
+        layout->addWidget(caption_for(caption, hint));
+        layout->addWidget(hint);
+    }
     return page;
 }
 

@@ -7,28 +7,34 @@
 #include <QDialog>
 
 #include "generator/task_form.h"
+#include "generator/window/editor_context.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLayout;
 class QListWidget;
-class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace vortan::generator {
 
+class MediaButtons;
+class ParagraphEdit;
+class RoomFlagListWidget;
+
 class TaskDialog : public QDialog {
     Q_OBJECT
 public:
     // Adding a task when `task` is null, else editing it.
-    TaskDialog(const Adventure& adv, const Task* task, QWidget* parent = nullptr);
+    TaskDialog(const EditorContext& context, const Task* task, QWidget* parent = nullptr);
 
     const TaskForm& form() const { return form_; }
     // The task as confirmed.
     Task task() const { return form_.stored(); }
+
+    void accept() override;
 
 private:
     QWidget* description_tab();
@@ -37,7 +43,7 @@ private:
     QWidget* reversible_tab();
     QWidget* hints_tab();
     QComboBox* command_box(CommandList& list);
-    QPlainTextEdit* message_box(std::string& field);
+    ParagraphEdit* message_box(const QString& caption, std::string& field);
 
     // A list of restrictions or actions with its Add, Edit and Delete
     // buttons, double-click and context menu (`noun` names the menu items).
@@ -50,18 +56,18 @@ private:
     EntryControls entry_list(QWidget* page, const QString& intro, const QString& name, const QString& noun,
                              QLayout* beside);
 
-    void sync_rooms();
     // The lines of the working lists, with line `select` selected (-1: none).
     void show_restrictions(int select);
     void show_actions(int select);
     void update_enabling();
 
+    EditorContext context_;
     const Adventure& adv_;
     TaskForm form_;
-    bool syncing_rooms_ = false;
 
     QTabWidget* tabs_ = nullptr;
-    QListWidget* rooms_ = nullptr;
+    MediaButtons* media_ = nullptr;
+    RoomFlagListWidget* rooms_ = nullptr;
     EntryControls restrictions_;
     EntryControls actions_;
     QPushButton* promote_ = nullptr;
@@ -71,9 +77,9 @@ private:
     QLabel* reverse_label_ = nullptr;
     QComboBox* reverse_commands_ = nullptr;
     QLabel* reverse_msg_label_ = nullptr;
-    QPlainTextEdit* reverse_msg_ = nullptr;
+    ParagraphEdit* reverse_msg_ = nullptr;
     QLabel* repeat_msg_label_ = nullptr;
-    QPlainTextEdit* repeat_msg_ = nullptr;
+    ParagraphEdit* repeat_msg_ = nullptr;
 };
 
 }  // namespace vortan::generator

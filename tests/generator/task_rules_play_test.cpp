@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generator/action_form.h"
+#include "generator/choice_lists.h"
 #include "generator/editing.h"
 #include "generator/restriction_form.h"
 #include "generator/task_form.h"
@@ -130,7 +131,12 @@ protected:
         TaskForm form = TaskForm::for_new(doc.adventure);
         form.commands.edited(command);
         form.completion_msg = message;
-        form.rooms.set(RoomSelection::kAllRooms, true);
+        // "All rooms" clicked in the rooms list.
+        const RoomFlagList rooms(doc.adventure, false);
+        std::vector<bool> lines = rooms.selection_from(form.rooms);
+        lines[0] = true;
+        rooms.clicked(lines, 0);
+        form.rooms = rooms.flags_from(lines);
         form.repeatable = true;  // each case tries the task more than once
         form.restrictions = std::move(restrictions);
         form.actions = std::move(actions);

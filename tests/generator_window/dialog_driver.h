@@ -1,7 +1,7 @@
-// Driving the editor dialogs as an author does: controls found by their
-// accessible names, text typed key by key, lines chosen with the keyboard,
-// list lines and tabs clicked, and each modal dialog answered from inside
-// its own loop when it opens.
+// Driving the task editor's dialogs as an author does, beside the editors'
+// common helpers: controls found by their accessible names (the one shown
+// first), lines chosen with the keyboard, list lines and tabs clicked, and
+// each modal dialog answered from inside its own loop when it opens.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+#include "editor_dialog_helpers.h"
 
 namespace vortan::test {
 
@@ -54,8 +56,9 @@ inline void when_modal(const QString& title, std::function<void(QDialog*)> answe
     timer->start();
 }
 
-// Chooses the line `text` of a drop-down with the arrow keys.
-inline void choose(QComboBox* box, const QString& text) {
+// Chooses the line `text` of a drop-down with the arrow keys (each step a
+// choice, as the author makes it).
+inline void pick_line(QComboBox* box, const QString& text) {
     ASSERT_NE(box, nullptr);
     const int index = box->findText(text, Qt::MatchExactly);
     ASSERT_GE(index, 0) << "no line \"" << text.toStdString() << "\" in " << box->accessibleName().toStdString();
@@ -63,12 +66,6 @@ inline void choose(QComboBox* box, const QString& text) {
     for (int guard = 0; box->currentIndex() != index && guard <= box->count(); ++guard)
         QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(box->currentIndex(), index);
-}
-
-inline QStringList lines_of(QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-    return out;
 }
 
 inline QStringList lines_of(QListWidget* list) {

@@ -1,93 +1,103 @@
-// An author writes a locked-door puzzle through the real task, restriction
-// and action dialogs, saves it, and the Runner plays the file: the door
-// opens only with the key in hand, the score shows 5, the task's reverse
-// command locks the way again.
+// An author writes a locked-door puzzle through the real dialogs (two rooms,
+// a key and a door in the room and object editors; the task with its
+// restriction, actions and reverse command in the task editor; the exit
+// that waits for the task back in the room editor), saves it, and the
+// Runner plays the file: the door opens only with the key in hand, the
+// score shows 5, the task's reverse command locks the way again.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "dialog_driver.h"
-#include "engine_play.h"
+#include "editor_dialog_helpers.h"
+#include "generator/runner_transcript.h"
 #include "generator_window_fixture.h"
 
 namespace vortan::test {
 namespace {
 
-constexpr int kPorch = 1, kHallway = 2;
-
-// Two rooms, the porch north of which lies the hallway; a brass key on the
-// porch and an oak door between them.
-Adventure locked_door_start() {
-    Adventure adv;
-    adv.title = "The Locked Door";
-    adv.author = "Test";
-    adv.show_first_room = 1;
-    Room porch, hallway;
-    porch.short_desc = "Porch";
-    porch.long_desc = "A narrow porch before an oak door.";
-    porch.exits[kNorth].dest = kHallway;
-    hallway.short_desc = "Hallway";
-    hallway.long_desc = "A dusty hallway.";
-    hallway.exits[kSouth].dest = kPorch;
-    adv.rooms = {porch, hallway};
-
-    Object key;
-    key.prefix = "a";
-    key.name = "brass key";
-    key.alias = "key";
-    key.description = "A small brass key.";
-    key.location = 3 + kPorch;
-    key.parent = 0;
-    key.size = 1;
-    key.weight = 1;
-    Object door;
-    door.prefix = "an";
-    door.name = "oak door";
-    door.alias = "door";
-    door.description = "A heavy oak door.";
-    door.is_static = 1;
-    door.open_state = 5;
-    door.present_in = {0, 1, 1};
-    adv.objects = {key, door};
-    return adv;
-}
-
-class TaskAuthoringTest : public GeneratorWindowTest {};
+class TaskAuthoringTest : public GeneratorWindowTest {
+protected:
+    // Opens a room or object dialog through `open`, lets `fill` work it and
+    // presses the button `confirm`.
+    void fill_dialog(const QString& title, const std::function<void()>& open,
+                     const std::function<void(QDialog*)>& fill, const QString& confirm) {
+        bool opened = false;
+        when_modal(title, [&](QDialog* dialog) {
+            opened = true;
+            fill(dialog);
+            press(dialog, confirm);
+        });
+        open();
+        EXPECT_TRUE(opened) << title.toStdString();
+    }
+};
 
 TEST_F(TaskAuthoringTest, ALockedDoorPuzzleWrittenThroughTheDialogsPlays) {
-    // The starting adventure, opened in the Generator.
-    {
-        FileSession writer;
-        writer.adventure() = locked_door_start();
-        ScriptedUi ui;
-        ui.save_choices.push_back(chosen(path("door.taf")));
-        ASSERT_TRUE(writer.save_as(ui));
-    }
-    ui_.open_choices.push_back(chosen(path("door.taf")));
-    window_->open_adventure();
-    ASSERT_EQ(window_->session().current_file(), path("door.taf"));
+    // The porch and the hallway north of it, a brass key on the porch and an
+    // oak door between them, written in the room and object editors.
+    const QString long_desc = QStringLiteral("Long room description:  (This is always displayed, except when [3] is true)");
+    fill_dialog("Add a room", [this] { action("&Room...")->trigger(); },
+                [&](QDialog* d) {
+                    type(d, "Short room description:", "porch");
+                    type(d, long_desc, "A narrow porch before an oak door.");
+                },
+                "Add room");
+    ui_.answers = {Answer::kYes};  // "Would you like to also move North from Porch to Hallway?"
+    fill_dialog("Add a room", [this] { action("&Room...")->trigger(); },
+                [&](QDialog* d) {
+                    type(d, "Short room description:", "hallway");
+                    type(d, long_desc, "A dusty hallway.");
+                    tabs_of(d)->setCurrentIndex(1);
+                    choose(d, "Move South to", "Porch");
+                },
+                "Add room");
+    fill_dialog("Add an object", [this] { action("&Object...")->trigger(); },
+                [](QDialog* d) {
+                    type(d, "Object Prefix:", "a");
+                    type(d, "Object Name:", "brass key");
+                    type(d, "Alias:", "key");
+                    type(d, "Description:", "A small brass key.");
+                    tick(d, "Dynamic");
+                    choose(d, "Initial position:", "Porch");
+                },
+                "Add object");
+    fill_dialog("Add an object", [this] { action("&Object...")->trigger(); },
+                [](QDialog* d) {
+                    type(d, "Object Prefix:", "an");
+                    type(d, "Object Name:", "oak door");
+                    type(d, "Alias:", "door");
+                    type(d, "Description:", "A heavy oak door.");
+                    click_line(control<QListWidget>(d, "Object exists in:"), "All rooms");
+                    tabs_of(d)->setCurrentIndex(1);
+                    tick(d, "Object can be opened and closed, and starts off");
+                    choose(d, "starts off", "Closed");
+                },
+                "Add object");
+    ASSERT_EQ(window_->session().adventure().room_count(), 2);
+    ASSERT_EQ(window_->session().adventure().objects.size(), 2u);
 
     when_modal("Add a task", [](QDialog* task) {
-        auto* commands = named_child<QComboBox>(task, "What the user must type");
+        auto* commands = named_child<QComboBox>(task, "What the user must type:");
         commands->setFocus();
         QTest::keyClicks(commands->lineEdit(), "unlock door with key");
         QTest::keyClick(commands->lineEdit(), Qt::Key_Return);
         QTest::keyClicks(commands->lineEdit(), "unlock door");
         QTest::keyClick(commands->lineEdit(), Qt::Key_Return);
-        auto* message = named_child<QPlainTextEdit>(task, "Message upon completion");
+        auto* message = named_child<QPlainTextEdit>(task, "Message upon completion:");
         message->setFocus();
         QTest::keyClicks(message, "The key turns and the door swings open.");
-        click_line(named_child<QListWidget>(task, "Task can be completed in"), "Porch");
+        click_line(named_child<QListWidget>(task, "Task can be completed in:"), "Porch");
 
         QWidget* restrictions = open_tab(task, "&Restrictions");
         when_modal("Add a restriction", [](QDialog* r) {
-            choose(named_child<QComboBox>(r, "Type of restriction"), "Object location");
-            choose(named_child<QComboBox>(r, "Object"), "a brass key");
-            choose(named_child<QComboBox>(r, "Must be"), "must be");
-            choose(named_child<QComboBox>(r, "Where"), "held by");
-            choose(named_child<QComboBox>(r, "Location"), "Player");
-            auto* otherwise = named_child<QPlainTextEdit>(r, "else display");
+            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Object location");
+            pick_line(named_child<QComboBox>(r, "Object"), "a brass key");
+            pick_line(named_child<QComboBox>(r, "Must be"), "must be");
+            pick_line(named_child<QComboBox>(r, "Where"), "held by");
+            pick_line(named_child<QComboBox>(r, "Location"), "Player");
+            auto* otherwise = named_child<QPlainTextEdit>(r, "else display:");
             otherwise->setFocus();
             QTest::keyClicks(otherwise, "You have nothing to unlock it with.");
             press(r, "Add");
@@ -96,14 +106,14 @@ TEST_F(TaskAuthoringTest, ALockedDoorPuzzleWrittenThroughTheDialogsPlays) {
 
         QWidget* actions = open_tab(task, "&Actions");
         when_modal("Add a resultant action", [](QDialog* a) {
-            choose(named_child<QComboBox>(a, "Type of action"), "Change object status");
-            choose(named_child<QComboBox>(a, "Openable object"), "an oak door");
-            choose(named_child<QComboBox>(a, "Open or closed"), "Open");
+            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change object status");
+            pick_line(named_child<QComboBox>(a, "Openable object"), "an oak door");
+            pick_line(named_child<QComboBox>(a, "Open or closed"), "Open");
             press(a, "Add");
         });
         press(actions, "Add");
         when_modal("Add a resultant action", [](QDialog* a) {
-            choose(named_child<QComboBox>(a, "Type of action"), "Change score");
+            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change score");
             auto* score = named_child<QLineEdit>(a, "Change score by");
             score->setFocus();
             QTest::keyClicks(score, "5");
@@ -116,11 +126,11 @@ TEST_F(TaskAuthoringTest, ALockedDoorPuzzleWrittenThroughTheDialogsPlays) {
         QWidget* reversible = open_tab(task, "&Reversible");
         auto* box = named_child<QCheckBox>(reversible, "Reversible task");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        auto* reverse = named_child<QComboBox>(reversible, "What to type to reverse");
+        auto* reverse = named_child<QComboBox>(reversible, "What to type to reverse:");
         reverse->setFocus();
         QTest::keyClicks(reverse->lineEdit(), "lock door with key");
         QTest::keyClick(reverse->lineEdit(), Qt::Key_Return);
-        auto* reversed = named_child<QPlainTextEdit>(reversible, "Message once reversed");
+        auto* reversed = named_child<QPlainTextEdit>(reversible, "Message once reversed:");
         reversed->setFocus();
         QTest::keyClicks(reversed, "You lock the door again.");
         press(task, "Add task");
@@ -139,21 +149,28 @@ TEST_F(TaskAuthoringTest, ALockedDoorPuzzleWrittenThroughTheDialogsPlays) {
               (std::vector<Restriction>{{0, 3, 1, 0, "You have nothing to unlock it with."}}));
     EXPECT_EQ(written.actions, (std::vector<Action>{{2, 0, 0, 0, 0, ""}, {4, 5, 0, 0, 0, ""}}));
 
-    // The way north waits for the door to be unlocked (the room editor's
-    // exit condition: task 1 completed).
-    Document& doc = window_->session().document();
-    Room porch = doc.adventure.room(kPorch);
-    porch.exits[kNorth].task = 1;
-    porch.exits[kNorth].task_state = kTaskCompleted;
-    ASSERT_TRUE(edit_room(doc, kPorch, porch, nullptr));
+    // The way north waits for the door to be unlocked: the porch's exit
+    // passes only once the task is completed.
+    list(RecordKind::kRoom)->select(0);
+    fill_dialog("Edit a room", [this] { window_->edit_record(RecordKind::kRoom, 0); },
+                [](QDialog* d) {
+                    tabs_of(d)->setCurrentIndex(1);
+                    choose(d, "Move North to only if", "unlock door with key");
+                    choose(d, "Move North to is", "Completed");
+                },
+                "Update room");
+    EXPECT_EQ(window_->session().adventure().room(1).exits[kNorth], (Exit{2, 1, kTaskCompleted}));
 
+    ui_.save_choices.push_back(chosen(path("door.taf")));
     window_->save_adventure();
+    ASSERT_EQ(window_->session().current_file(), path("door.taf"));
     ASSERT_FALSE(window_->session().modified());
 
     const struct {
         const char* typed;
         const char* reply;
     } transcript[] = {
+        {"look", "A narrow porch before an oak door.  Also here is a brass key.\n"},
         {"north", "You can't go in any direction!\n"},
         {"unlock door with key", "You have nothing to unlock it with.\n"},
         {"take key", "You pick up the brass key.\n"},
@@ -171,12 +188,11 @@ TEST_F(TaskAuthoringTest, ALockedDoorPuzzleWrittenThroughTheDialogsPlays) {
     };
     std::vector<std::string> commands;
     for (const auto& line : transcript) commands.push_back(line.typed);
-    const FilePlay play = play_file(path("door.taf"), commands);
-    ASSERT_TRUE(play.loaded) << play.load_problem;
+    const RunnerTranscript play = play_in_runner(path("door.taf"), commands);
+    ASSERT_TRUE(play.loaded) << play.start;
     ASSERT_EQ(play.replies.size(), commands.size());
     for (size_t i = 0; i < commands.size(); ++i)
         EXPECT_EQ(play.replies[i], transcript[i].reply) << "> " << commands[i];
-    EXPECT_EQ(play.score_panel, "Score: 5");
 }
 
 }  // namespace

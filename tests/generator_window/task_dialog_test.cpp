@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "dialog_driver.h"
 #include "generator_window_fixture.h"
@@ -73,7 +74,7 @@ TEST_F(TaskDialogTest, EveryEntryOpensTheRealDialog) {
         when_modal(entry.title, [&](QDialog* dialog) {
             opened = true;
             EXPECT_NE(named_child<QPushButton>(dialog, entry.confirm), nullptr);
-            auto* commands = named_child<QComboBox>(dialog, "What the user must type");
+            auto* commands = named_child<QComboBox>(dialog, "What the user must type:");
             ASSERT_NE(commands, nullptr);
             EXPECT_EQ(commands->count(), kMaxPatterns);
             if (entry.title == kEditTask) {
@@ -84,7 +85,7 @@ TEST_F(TaskDialogTest, EveryEntryOpensTheRealDialog) {
         entry.open();
         EXPECT_TRUE(opened);
     }
-    EXPECT_TRUE(ui_.told.empty()) << ui_.told[0].text;  // no "not there yet"
+    EXPECT_TRUE(ui_.told.empty());  // no "not there yet"
     EXPECT_EQ(adventure(), before);
     EXPECT_FALSE(window_->session().modified());
 }
@@ -93,7 +94,7 @@ TEST_F(TaskDialogTest, ANewTaskAsTyped) {
     open_rich("tale.taf");
     const size_t before = adventure().tasks.size();
     when_modal(kAddTask, [&](QDialog* dialog) {
-        auto* commands = named_child<QComboBox>(dialog, "What the user must type");
+        auto* commands = named_child<QComboBox>(dialog, "What the user must type:");
         // Every printable character counts, the references among them.
         enter_command(commands, "open %object% with %character%");
         enter_command(commands, "pay %number% apples to %apples%!");
@@ -102,22 +103,22 @@ TEST_F(TaskDialogTest, ANewTaskAsTyped) {
         EXPECT_EQ(commands->itemText(2).toStdString(), "-blank-");
         EXPECT_EQ(commands->currentText().toStdString(), "");
         // Back to the first slot: typing there rewrites it.
-        choose(commands, "open %object% with %character%");
+        pick_line(commands, "open %object% with %character%");
         QTest::keyClick(commands->lineEdit(), Qt::Key_End);
         QTest::keyClick(commands->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(commands->lineEdit(), " now");
         EXPECT_EQ(commands->itemText(0).toStdString(), "open %object% with %character now");
 
-        auto* message = named_child<QPlainTextEdit>(dialog, "Message upon completion");
+        auto* message = named_child<QPlainTextEdit>(dialog, "Message upon completion:");
         message->setFocus();
         QTest::keyClicks(message, "It opens.");
         QTest::keyClick(message, Qt::Key_Return);
         QTest::keyClicks(message, " Well done.");
         EXPECT_EQ(message->toPlainText().toStdString(), "It opens. Well done.");
 
-        choose(named_child<QComboBox>(dialog, "Then show description for room"), "Garden");
+        pick_line(named_child<QComboBox>(dialog, "Then show description for room:"), "Garden");
 
-        auto* rooms = named_child<QListWidget>(dialog, "Task can be completed in");
+        auto* rooms = named_child<QListWidget>(dialog, "Task can be completed in:");
         EXPECT_EQ(lines_of(rooms).join(",").toStdString(), "All rooms,No rooms,Hall,Kitchen,Cellar,Garden,Attic");
         click_line(rooms, "All rooms");
         click_line(rooms, "Cellar");  // deselects it and "All rooms"
@@ -187,11 +188,11 @@ TEST_F(TaskDialogTest, RestrictionsAreAddedEditedMovedAndDeleted) {
 
         // A third restriction: Alice must be alone.
         when_modal("Add a restriction", [](QDialog* r) {
-            choose(named_child<QComboBox>(r, "Type of restriction"), "Player & Characters");
-            choose(named_child<QComboBox>(r, "Person"), "Alice");
-            choose(named_child<QComboBox>(r, "Relation"), "alone");
+            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Player & Characters");
+            pick_line(named_child<QComboBox>(r, "Person"), "Alice");
+            pick_line(named_child<QComboBox>(r, "Relation"), "alone");
             EXPECT_FALSE(named_child<QComboBox>(r, "With")->isEnabled());
-            auto* message = named_child<QPlainTextEdit>(r, "else display");
+            auto* message = named_child<QPlainTextEdit>(r, "else display:");
             message->setFocus();
             QTest::keyClicks(message, "Alice is watching.");
             press(r, "Add");
@@ -214,15 +215,15 @@ TEST_F(TaskDialogTest, RestrictionsAreAddedEditedMovedAndDeleted) {
         // Editing and cancelling leaves the restriction as it was.
         when_modal("Edit a restriction", [](QDialog* r) {
             EXPECT_EQ(named_child<QComboBox>(r, "Relation")->currentText().toStdString(), "alone");
-            choose(named_child<QComboBox>(r, "Relation"), "not alone");
+            pick_line(named_child<QComboBox>(r, "Relation"), "not alone");
             press(r, "Cancel");
         });
         press(page, "Edit");
         EXPECT_EQ(list->item(1)->text().toStdString(), "Alice must be alone");
         // Editing and updating rewrites it.
         when_modal("Edit a restriction", [](QDialog* r) {
-            choose(named_child<QComboBox>(r, "Relation"), "not in same room as");
-            choose(named_child<QComboBox>(r, "With"), "Bob");
+            pick_line(named_child<QComboBox>(r, "Relation"), "not in same room as");
+            pick_line(named_child<QComboBox>(r, "With"), "Bob");
             press(r, "Update");
         });
         double_click_line(list, 1);
@@ -246,9 +247,9 @@ TEST_F(TaskDialogTest, AVariableRestrictionWithTheCaretButton) {
     when_modal(kAddTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Restrictions");
         when_modal("Add a restriction", [](QDialog* r) {
-            choose(named_child<QComboBox>(r, "Type of restriction"), "Variables");
-            choose(named_child<QComboBox>(r, "Variable"), "bananas");
-            choose(named_child<QComboBox>(r, "Comparison"), "greater than or equal to");
+            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Variables");
+            pick_line(named_child<QComboBox>(r, "Variable"), "bananas");
+            pick_line(named_child<QComboBox>(r, "Comparison"), "greater than or equal to");
             auto* number = named_child<QLineEdit>(r, "Number");
             auto* other = named_child<QComboBox>(r, "Other variable");
             EXPECT_EQ(number->text().toStdString(), "0");
@@ -260,12 +261,12 @@ TEST_F(TaskDialogTest, AVariableRestrictionWithTheCaretButton) {
             EXPECT_TRUE(other->isVisible());
             EXPECT_FALSE(number->isEnabled());
             EXPECT_FALSE(named_child<QPushButton>(r, "Compare with a variable")->isEnabled());
-            choose(other, "cherries");
+            pick_line(other, "cherries");
             press(r, "Add");
         });
         press(page, "Add");
         when_modal("Add a restriction", [](QDialog* r) {
-            choose(named_child<QComboBox>(r, "Type of restriction"), "Variables");
+            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Variables");
             auto* number = named_child<QLineEdit>(r, "Number");
             number->selectAll();
             QTest::keyClicks(number, "-");
@@ -273,8 +274,8 @@ TEST_F(TaskDialogTest, AVariableRestrictionWithTheCaretButton) {
             QTest::keyClicks(number, "4");
             press(r, "Compare with a variable");
             auto* other = named_child<QComboBox>(r, "Other variable");
-            choose(other, "apples");
-            choose(other, "- number -");  // back to the number
+            pick_line(other, "apples");
+            pick_line(other, "- number -");  // back to the number
             EXPECT_FALSE(other->isVisible());
             EXPECT_TRUE(number->isEnabled());
             press(r, "Add");
@@ -297,12 +298,12 @@ TEST_F(TaskDialogTest, ActionsWithABadExpressionAndAnEmptyList) {
     when_modal(kAddTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Actions");
         when_modal("Add a resultant action", [](QDialog* a) {
-            auto* kind = named_child<QComboBox>(a, "Type of action");
+            auto* kind = named_child<QComboBox>(a, "Type of action:");
             EXPECT_EQ(lines_of(kind).join(",").toStdString(),
                       "Move object,Move Player or Characters,Change object status,Change variable,Change score,"
                       "End game");
-            choose(kind, "Change variable");
-            choose(named_child<QComboBox>(a, "Variable"), "cherries");
+            pick_line(kind, "Change variable");
+            pick_line(named_child<QComboBox>(a, "Variable"), "cherries");
             auto* method = named_child<QComboBox>(a, "Method");
             auto* first = named_child<QLineEdit>(a, "First value");
             auto* second = named_child<QLineEdit>(a, "Second value");
@@ -310,9 +311,9 @@ TEST_F(TaskDialogTest, ActionsWithABadExpressionAndAnEmptyList) {
             EXPECT_TRUE(first->isEnabled());
             EXPECT_FALSE(second->isEnabled());
             EXPECT_FALSE(expression->isVisible());
-            choose(method, "TO random value between");
+            pick_line(method, "TO random value between");
             EXPECT_TRUE(second->isEnabled());
-            choose(method, "to expression");
+            pick_line(method, "to expression");
             EXPECT_TRUE(expression->isVisible());
             EXPECT_FALSE(first->isEnabled());
             QTest::keyClicks(expression, "((%apples%)");
@@ -326,7 +327,7 @@ TEST_F(TaskDialogTest, ActionsWithABadExpressionAndAnEmptyList) {
         });
         press(page, "Add");
         when_modal("Add a resultant action", [](QDialog* a) {
-            choose(named_child<QComboBox>(a, "Type of action"), "Change score");
+            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change score");
             QTest::keyClicks(named_child<QLineEdit>(a, "Change score by"), "5");
             press(a, "Add");
         });
@@ -358,12 +359,12 @@ TEST_F(TaskDialogTest, TheConfirmButtonNeedsSomethingToChoose) {
         when_modal("Add a resultant action", [](QDialog* a) {
             auto* confirm = named_child<QPushButton>(a, "Add");
             EXPECT_TRUE(confirm->isEnabled());
-            choose(named_child<QComboBox>(a, "Type of action"), "Change object status");
+            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change object status");
             EXPECT_EQ(named_child<QComboBox>(a, "Openable object")->count(), 0);
             EXPECT_FALSE(confirm->isEnabled());
-            choose(named_child<QComboBox>(a, "Type of action"), "Change variable");
+            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change variable");
             EXPECT_FALSE(confirm->isEnabled());
-            choose(named_child<QComboBox>(a, "Type of action"), "End game");
+            pick_line(named_child<QComboBox>(a, "Type of action:"), "End game");
             EXPECT_TRUE(confirm->isEnabled());
             press(a, "Cancel");
         });
@@ -380,9 +381,9 @@ TEST_F(TaskDialogTest, TheReversibleTabFollowsItsCheckBoxes) {
         auto* repeatable = named_child<QCheckBox>(
             page, "Repeatable task (any positive score will only count the first time)");
         auto* reversible = named_child<QCheckBox>(page, "Reversible task");
-        auto* reverse = named_child<QComboBox>(page, "What to type to reverse");
-        auto* reversed = named_child<QPlainTextEdit>(page, "Message once reversed");
-        auto* again = named_child<QPlainTextEdit>(page, "Message if task tried again");
+        auto* reverse = named_child<QComboBox>(page, "What to type to reverse:");
+        auto* reversed = named_child<QPlainTextEdit>(page, "Message once reversed:");
+        auto* again = named_child<QPlainTextEdit>(page, "Message if task tried again:");
         EXPECT_FALSE(reverse->isEnabled());
         EXPECT_FALSE(reversed->isEnabled());
         EXPECT_TRUE(again->isEnabled());
@@ -397,13 +398,13 @@ TEST_F(TaskDialogTest, TheReversibleTabFollowsItsCheckBoxes) {
         reversed->setFocus();
         QTest::keyClicks(reversed, "Shut.");
         QWidget* hints = open_tab(dialog, "&Hints");
-        QTest::keyClicks(named_child<QLineEdit>(hints, "Question for this task"), "How do I get in?");
-        auto* subtle = named_child<QPlainTextEdit>(hints, "Subtle hint");
+        QTest::keyClicks(named_child<QLineEdit>(hints, "Question for this task:"), "How do I get in?");
+        auto* subtle = named_child<QPlainTextEdit>(hints, "Subtle hint:");
         subtle->setFocus();
         QTest::keyClicks(subtle, "Look");
         QTest::keyClick(subtle, Qt::Key_Return);
         QTest::keyClicks(subtle, " around.");
-        QTest::keyClicks(named_child<QPlainTextEdit>(hints, "Sledgehammer hint"), "Open it.");
+        QTest::keyClicks(named_child<QPlainTextEdit>(hints, "Sledgehammer hint:"), "Open it.");
         press(dialog, "Add task");
     });
     action("&Task...")->trigger();
@@ -416,6 +417,45 @@ TEST_F(TaskDialogTest, TheReversibleTabFollowsItsCheckBoxes) {
     EXPECT_EQ(task.hint_question, "How do I get in?");
     EXPECT_EQ(task.hint_subtle, "Look around.");
     EXPECT_EQ(task.hint_sledgehammer, "Open it.");
+}
+
+TEST_F(TaskDialogTest, TheSoundAndPictureButtonsFollowTheOptionsAndAreStored) {
+    open_rich("tale.taf");
+    // Without sounds and graphics the buttons are not shown.
+    when_modal(kAddTask, [](QDialog* dialog) {
+        EXPECT_FALSE(named_child<QToolButton>(dialog, "Task sound")->isVisible());
+        EXPECT_FALSE(named_child<QToolButton>(dialog, "Task picture")->isVisible());
+        press(dialog, "Cancel");
+    });
+    action("&Task...")->trigger();
+
+    window_->session().adventure().sound_enabled = 1;
+    window_->session().adventure().graphics_enabled = 1;
+    ui_.open_choices = {chosen(path("creak.wav")), chosen(path("door.jpg"))};
+    when_modal(kAddTask, [](QDialog* dialog) {
+        auto* sound = named_child<QToolButton>(dialog, "Task sound");
+        auto* picture = named_child<QToolButton>(dialog, "Task picture");
+        ASSERT_TRUE(sound->isVisible());
+        ASSERT_TRUE(picture->isVisible());
+        sound->click();  // a file: play it
+        sound->click();  // loop it
+        EXPECT_EQ(sound->toolTip().toStdString(), "Loop Sound");
+        picture->click();
+        press(dialog, "Add task");
+    });
+    action("&Task...")->trigger();
+    const Task& task = adventure().tasks.back();
+    EXPECT_EQ(task.sound, path("creak.wav") + "##");
+    EXPECT_EQ(task.picture, path("door.jpg"));
+
+    // Opened again, the task shows them and keeps them.
+    when_modal(kEditTask, [](QDialog* dialog) {
+        EXPECT_EQ(named_child<QToolButton>(dialog, "Task sound")->toolTip().toStdString(), "Loop Sound");
+        press(dialog, "Update task");
+    });
+    window_->edit_record(RecordKind::kTask, static_cast<int>(adventure().tasks.size()) - 1);
+    EXPECT_EQ(adventure().tasks.back().sound, path("creak.wav") + "##");
+    EXPECT_EQ(adventure().tasks.back().picture, path("door.jpg"));
 }
 
 TEST_F(TaskDialogTest, InsertAndDuplicateGiveAnEmptyListItsFirstTask) {
