@@ -19,6 +19,7 @@
 
 #include "generator/window/associations_check.h"
 #include "generator/window/generator_window.h"
+#include "platform/desktop/program_icons.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORTAN Generator"));
+    QApplication::setWindowIcon(vortan::platform::desktop_icon(QLatin1String(vortan::platform::kGeneratorIconName)));
     try {
         QPointer<QSplashScreen> splash = show_splash();
         const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();

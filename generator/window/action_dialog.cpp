@@ -30,12 +30,12 @@ ActionDialog::ActionDialog(const Adventure& adv, const Action* action, QWidget* 
     kind_row->addWidget(kind, 1);
 
     panels_ = new QStackedWidget(this);
-    panels_->addWidget(row_of({list_box(L::kMoveObject, QStringLiteral("Object")),
-                              list_box(L::kMoveDestination, QStringLiteral("Destination")),
-                              list_box(L::kMoveTarget, QStringLiteral("Where"))}));
-    panels_->addWidget(row_of({list_box(L::kPerson, QStringLiteral("Person")),
-                              list_box(L::kPersonDestination, QStringLiteral("Destination")),
-                              list_box(L::kPersonTarget, QStringLiteral("Where"))}));
+    panels_->addWidget(row_of({list_box(L::kMoveObject, QStringLiteral("Object to move")),
+                              list_box(L::kMoveDestination, QStringLiteral("Object goes")),
+                              list_box(L::kMoveTarget, QStringLiteral("Object's destination"))}));
+    panels_->addWidget(row_of({list_box(L::kPerson, QStringLiteral("Person to move")),
+                              list_box(L::kPersonDestination, QStringLiteral("Person goes")),
+                              list_box(L::kPersonTarget, QStringLiteral("Person's destination"))}));
     panels_->addWidget(row_of({list_box(L::kStatusObject, QStringLiteral("Openable object")),
                               new QLabel(QStringLiteral("to")),
                               list_box(L::kStatusState, QStringLiteral("Open or closed"))}));

@@ -17,13 +17,18 @@
 
 #include "generator/tads_export.h"
 #include "generator/text_export.h"
+#include "generator/window/adventure_text_dialogs.h"
+#include "generator/window/advanced_dialog.h"
 #include "generator/window/dependency_window.h"
 #include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
+#include "generator/window/options_dialog.h"
+#include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
 #include "generator/window/task_commands.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
+#include "platform/desktop/program_icons.h"
 
 namespace vortan::generator {
 
@@ -74,6 +79,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
       qt_ui_(this),
       ui_(&qt_ui_) {
     setObjectName(QStringLiteral("GeneratorWindow"));
+    setWindowIcon(platform::desktop_icon(QLatin1String(platform::kGeneratorIconName)));
     FileSettings& fs = session_.settings();
     fs.backups = settings_.backups;
     fs.game_path = settings_.game_path;
@@ -157,14 +163,11 @@ void GeneratorWindow::build_menus() {
     }
 
     QMenu* adventure = menuBar()->addMenu(QStringLiteral("&Adventure"));
-    for (const char* item : {"&Introduction...", "&Options...", "&Winning...", "&Player...", "&Advanced..."}) {
-        const QString caption = QString::fromLatin1(item);
-        connect(adventure->addAction(caption), &QAction::triggered, this, [this, caption] {
-            QString name = caption;
-            name.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-            not_there_yet("The " + name.toStdString() + " dialog");
-        });
-    }
+    command(adventure, QStringLiteral("&Introduction..."), &GeneratorWindow::introduction_dialog);
+    command(adventure, QStringLiteral("&Options..."), &GeneratorWindow::options_dialog);
+    command(adventure, QStringLiteral("&Winning..."), &GeneratorWindow::winning_dialog);
+    command(adventure, QStringLiteral("&Player..."), &GeneratorWindow::player_dialog);
+    command(adventure, QStringLiteral("&Advanced..."), &GeneratorWindow::advanced_dialog);
     adventure->addSeparator();
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
     QAction* deps_action = command(adventure, QStringLiteral("Show &Dependencies"), &GeneratorWindow::show_dependencies,
@@ -439,6 +442,31 @@ void GeneratorWindow::settings_dialog() {
     settings_.dictionary = dialog.dictionary().toStdString();
     settings_.backups = dialog.backups();
     session_.settings().backups = settings_.backups;
+}
+
+void GeneratorWindow::introduction_dialog() {
+    IntroductionDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::options_dialog() {
+    OptionsDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::winning_dialog() {
+    WinningDialog(this, session_.document(), *ui_).exec();
+    refresh();
+}
+
+void GeneratorWindow::player_dialog() {
+    PlayerDialog(this, session_.document()).exec();
+    refresh();
+}
+
+void GeneratorWindow::advanced_dialog() {
+    AdvancedDialog(this, session_.document(), *ui_).exec();
+    refresh();
 }
 
 void GeneratorWindow::online_tutorial() {

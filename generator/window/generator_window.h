@@ -71,6 +71,12 @@ public:
     void find();
     FindDialog* find_dialog() const { return find_; }
     void settings_dialog();
+    // The adventure-wide dialogs of the "&Adventure" menu.
+    void introduction_dialog();
+    void options_dialog();
+    void winning_dialog();
+    void player_dialog();
+    void advanced_dialog();
     void online_tutorial();
     void tutorial_location();
     void about();

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace vortan::runner {
 
@@ -67,6 +69,18 @@ OutputPane::OutputPane(QWidget* parent) : QTextEdit(parent) {
     document()->setDocumentMargin(6);
 }
 
+QTextCharFormat OutputPane::char_format(const TextStyle& style) {
+    QTextCharFormat format;
+    QFont font(QString::fromStdString(style.face));
+    font.setPointSize(std::clamp(style.size, 1, 72));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    format.setFont(font);
+    format.setForeground(to_qcolor(style.colour));
+    return format;
+}
+
 void OutputPane::insert_text(const QString& text, const TextStyle& style) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
@@ -79,57 +93,146 @@ void OutputPane::insert_text(const QString& text, const TextStyle& style) {
         block.setAlignment(align);
         cursor.setBlockFormat(block);
     }
-    QTextCharFormat format;
-    QFont font(QString::fromStdString(style.face));
-    font.setPointSize(std::clamp(style.size, 1, 72));
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    format.setFont(font);
-    format.setForeground(to_qcolor(style.colour));
-    cursor.insertText(text, format);
+    cursor.insertText(text, char_format(style));
 }
 
-void OutputPane::append_run(const StyledRun& run, const std::function<void()>& before_line) {
+void OutputPane::append_run(const StyledRun& run, const std::function<void()>& after_text) {
     QString text = QString::fromStdString(run.text);
     text.remove(QLatin1Char('\r'));
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            insert_text(QStringLiteral("\n"), run.style);
-            if (before_line) before_line();
-        }
-        if (!lines[i].isEmpty()) insert_text(lines[i], run.style);
+        if (i > 0) insert_text(QStringLiteral("\n"), run.style);
+        if (lines[i].isEmpty()) continue;
+        insert_text(lines[i], run.style);
+        if (after_text) after_text();
     }
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    scroll_to_unread();
 }
 
 void OutputPane::clear_all() {
     clear();
-    mark_height_ = 0;
+    mark_position_ = 0;
+    held_back_ = QTextDocumentFragment();
+    holding_back_ = false;
 }
 
-int OutputPane::document_height() const {
-    return static_cast<int>(document()->documentLayout()->documentSize().height());
+// ---- Pages of the automatic pause ---------------------------------------------
+
+int OutputPane::end_position() const { return document()->characterCount() - 1; }
+
+OutputPane::LineSpan OutputPane::line_at(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid()) return {};
+    // The bounding rectangle first: it lays the block out.
+    const QRectF box = document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0) return {box.top(), box.bottom()};
+    QTextLine line = layout->lineForTextPosition(position - block.position());
+    if (!line.isValid()) line = layout->lineAt(layout->lineCount() - 1);
+    return {box.top() + line.y(), box.top() + line.y() + line.height()};
 }
 
-int OutputPane::height_since_mark() const { return document_height() - mark_height_; }
+double OutputPane::unread_top() const { return line_at(std::min(mark_position_, end_position())).top; }
 
-void OutputPane::mark_pause_point() { mark_height_ = document_height(); }
-
-int OutputPane::page_height() const {
-    const int line = QFontMetrics(currentFont()).lineSpacing();
-    return std::max(viewport()->height() - line, line);
+double OutputPane::unread_bottom() const {
+    // The last line that shows something: blank lines at the end are no text
+    // that waits to be read.
+    for (QTextBlock block = document()->lastBlock(); block.isValid(); block = block.previous()) {
+        if (block.position() + block.length() <= mark_position_) break;
+        if (block.text().trimmed().isEmpty()) continue;
+        return line_at(block.position() + block.length() - 1).bottom;
+    }
+    return unread_top();
 }
 
-void OutputPane::append_more_marker(std::uint32_t colour) {
-    TextStyle style;
-    style.face = currentFont().family().toStdString();
-    style.size = std::max(currentFont().pointSize(), 8);
-    style.colour = colour;
-    style.colour_source = ColourSource::kCommand;
-    insert_text(QStringLiteral("\n[More]\n"), style);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+std::vector<int> OutputPane::unread_line_starts() const {
+    std::vector<int> starts;
+    for (QTextBlock block = document()->findBlock(mark_position_); block.isValid(); block = block.next()) {
+        document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        const int lines = layout ? layout->lineCount() : 0;
+        for (int n = 0; n < lines; ++n) {
+            const int start = block.position() + layout->lineAt(n).textStart();
+            if (start > mark_position_) starts.push_back(start);
+        }
+    }
+    return starts;
+}
+
+bool OutputPane::page_overflows() const { return unread_bottom() - unread_top() > viewport()->height(); }
+
+bool OutputPane::hold_back_overflow(std::uint32_t colour) {
+    if (holding_back_ || !page_overflows()) return false;
+    const double top = unread_top();
+    const double page = viewport()->height();
+    const std::vector<int> starts = unread_line_starts();
+    if (starts.empty()) return false;  // one line taller than the page: nothing to hold back
+    // The first line that ends below the page is the first held back ...
+    std::size_t first_held = 0;
+    while (first_held + 1 < starts.size() && line_at(starts[first_held]).bottom - top <= page) ++first_held;
+
+    TextStyle marker_style;
+    marker_style.face = currentFont().family().toStdString();
+    marker_style.size = std::max(currentFont().pointSize(), 8);
+    marker_style.colour = colour;
+    const QTextCharFormat marker_format = char_format(marker_style);
+    QTextCursor cursor(document());
+    // ... unless the "[More]" marker does not fit below the lines before it:
+    // then the line before goes too, but a page keeps at least one line.
+    for (std::size_t held = first_held;; --held) {
+        const int from = starts[held];
+        held_back_format_ = document()->findBlock(from).blockFormat();
+        cursor.setPosition(from);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        held_back_ = cursor.selection();
+        cursor.removeSelectedText();
+
+        const int marker_from = end_position();
+        cursor.movePosition(QTextCursor::End);
+        QTextBlockFormat marker_block = held_back_format_;
+        marker_block.setAlignment(Qt::AlignLeft);
+        if (cursor.block().text().isEmpty())
+            cursor.setBlockFormat(marker_block);
+        else
+            cursor.insertBlock(marker_block);
+        cursor.insertText(QStringLiteral("[More]"), marker_format);
+        if (unread_bottom() - top <= page || held == 0) break;
+
+        // Put the text back as it was and try one line earlier.
+        cursor.setPosition(marker_from);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(held_back_format_);
+        cursor.insertFragment(held_back_);
+    }
+    holding_back_ = true;
+    scroll_to_unread();
+    return true;
+}
+
+void OutputPane::resume_after_more() {
+    if (!holding_back_) return;
+    holding_back_ = false;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(held_back_format_);
+    mark_position_ = cursor.position();
+    cursor.insertFragment(held_back_);
+    held_back_ = QTextDocumentFragment();
+    scroll_to_unread();
+}
+
+void OutputPane::mark_pause_point() {
+    if (!holding_back_) mark_position_ = end_position();
+}
+
+void OutputPane::scroll_to_unread() {
+    QScrollBar* bar = verticalScrollBar();
+    // Text too long for a page without pauses shows its end.
+    if (!holding_back_ && page_overflows())
+        bar->setValue(bar->maximum());
+    else
+        bar->setValue(std::min(bar->maximum(), static_cast<int>(std::floor(unread_top()))));
 }
 
 void OutputPane::mouseReleaseEvent(QMouseEvent* event) {

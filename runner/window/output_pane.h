@@ -1,13 +1,16 @@
 // The output pane: a read-only rich-text view that shows the engine's
 // styled runs with their faces, sizes, colours and paragraph alignment,
-// keeps its scrollback, and measures how much was added since the last
-// pause point for the automatic "[More]" pause.
+// keeps its scrollback, and lays out the pages of the automatic "[More]"
+// pause: the text not yet read starts at the last pause point, and a page
+// is what the pane's viewport shows.
 #pragma once
 
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runner/frontend.h"
 
@@ -22,19 +25,23 @@ class OutputPane : public QTextEdit {
 public:
     explicit OutputPane(QWidget* parent = nullptr);
 
-    // Appends one run; `before_line` is asked before each further line of
-    // the run, so that the window can pause when a page is full.
-    void append_run(const StyledRun& run, const std::function<void()>& before_line = {});
+    // Appends one run; `after_text` is called after each piece of text the
+    // run adds, so that the window can pause when the page overflows.
+    void append_run(const StyledRun& run, const std::function<void()>& after_text = {});
     void clear_all();
 
-    // Height in pixels of the text added since the last mark.
-    int height_since_mark() const;
+    // The text after this point is unread: a new page starts at its line.
     void mark_pause_point();
-    // The height of a page less one line of the current font.
-    int page_height() const;
-
-    // Appends the "[More]" marker in `colour`.
-    void append_more_marker(std::uint32_t colour);
+    // True when the unread text with a visible character in it is taller
+    // than the page. Blank lines at the end never overflow it.
+    bool page_overflows() const;
+    // When the page overflows: holds back the lines that do not fit together
+    // with the "[More]" marker, appends the marker in `colour` below the last
+    // line that fits, shows the page and returns true. Otherwise false.
+    bool hold_back_overflow(std::uint32_t colour);
+    // After the key that ends the pause: the held-back text follows the
+    // marker, and the next page starts with it.
+    void resume_after_more();
 
 signals:
     void link_activated(const QString& url);
@@ -45,10 +52,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static QTextCharFormat char_format(const TextStyle& style);
     void insert_text(const QString& text, const TextStyle& style);
-    int document_height() const;
+    // The top and bottom, in document coordinates, of the rendered line that
+    // holds `position`.
+    struct LineSpan {
+        double top = 0;
+        double bottom = 0;
+    };
+    LineSpan line_at(int position) const;
+    double unread_top() const;
+    double unread_bottom() const;
+    // Starts of the rendered lines after the first unread one, in order.
+    std::vector<int> unread_line_starts() const;
+    int end_position() const;
+    // The first unread line at the top of the viewport when the unread text
+    // fits, else the end of the text.
+    void scroll_to_unread();
 
-    int mark_height_ = 0;
+    int mark_position_ = 0;
+    // Text cut off the end of the document while a "[More]" marker waits.
+    QTextDocumentFragment held_back_;
+    QTextBlockFormat held_back_format_;  // of the paragraph the held-back text starts in
+    bool holding_back_ = false;
 };
 
 }  // namespace vortan::runner

@@ -27,6 +27,7 @@
 #include <filesystem>
 
 #include "model/taf_reader.h"
+#include "platform/desktop/program_icons.h"
 #include "platform/sound_players.h"
 #include "runner/media_lookup.h"
 #include "runner/interpreter/output.h"
@@ -110,6 +111,7 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
       random_(options_.seed),
       engine_(*this, settings_.runner) {
     setWindowTitle(QLatin1String(kTitle));
+    setWindowIcon(platform::desktop_icon(QLatin1String(platform::kRunnerIconName)));
     engine_.paths.program_folder = options_.program_folder;
 
     auto* central = new QWidget(this);
@@ -506,16 +508,19 @@ void RunnerWindow::tutorial_location() {
 // ---- FrontEnd: output ----------------------------------------------------------
 
 void RunnerWindow::append_run(const StyledRun& run) {
-    pane_->append_run(run, [this] { pause_if_page_full(); });
+    pane_->append_run(run, [this] { pause_while_page_overflows(); });
 }
 
-void RunnerWindow::pause_if_page_full() {
+// The automatic pause: only when more text waits than the page holds, never
+// after text that ends at the bottom of the page.
+void RunnerWindow::pause_while_page_overflows() {
     if (!settings_.autopause || options_.scripted || pausing_ || wait_loop_ || !isVisible()) return;
-    if (pane_->height_since_mark() <= pane_->page_height()) return;
     pausing_ = true;
-    pane_->append_more_marker(engine_.settings.text1);
-    wait_key();
-    pane_->mark_pause_point();
+    while (pane_->hold_back_overflow(engine_.settings.text1)) {
+        const bool key_came = wait_key();
+        pane_->resume_after_more();
+        if (!key_came || closing_) break;
+    }
     pausing_ = false;
 }
 

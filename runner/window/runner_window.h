@@ -119,7 +119,7 @@ private:
     void update_menus();
     void apply_colours();
     void apply_input_font();
-    void pause_if_page_full();
+    void pause_while_page_overflows();
     void run_engine(const std::function<void()>& work);
     void enter_pressed();
     void key_arrived();

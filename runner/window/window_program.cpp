@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/desktop/program_icons.h"
 #include "runner/interpreter/output.h"
 #include "runner/paths.h"
 #include "runner/window/association_offer.h"
@@ -51,6 +52,7 @@ int run_window_program(int argc, char** argv, const WindowProgramOptions& option
     if (!options.screenshot.empty() && !display_available()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORTAN Runner"));
+    QApplication::setWindowIcon(platform::desktop_icon(QLatin1String(platform::kRunnerIconName)));
 
     WindowOptions window_options;
     window_options.seed = options.seed;

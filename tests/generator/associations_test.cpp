@@ -87,7 +87,7 @@ TEST(MimePackages, MatchTheInstalledOnes) {
     for (const auto& [ext, file] : {std::pair{"taf", "vortan-adventure.xml"},
                                     std::pair{"vlr", "vortan-language-resource.xml"},
                                     std::pair{"vmf", "vortan-module.xml"}}) {
-        const fs::path installed = fs::path(VORTAN_TEST_DATA).parent_path().parent_path() / "runner/window/desktop" / file;
+        const fs::path installed = fs::path(VORTAN_TEST_DATA).parent_path().parent_path() / "platform/desktop" / file;
         EXPECT_EQ(mime_package_text(ext), read_bytes(installed)) << file;
     }
 }

@@ -26,9 +26,15 @@
 
 namespace vortan::test {
 
+// The window tests run offscreen; the run on a real X server builds them
+// with "xcb".
+#ifndef VORTAN_GENERATOR_TEST_PLATFORM
+#define VORTAN_GENERATOR_TEST_PLATFORM "offscreen"
+#endif
+
 inline QApplication& generator_app() {
     static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", VORTAN_GENERATOR_TEST_PLATFORM);
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", (config.path() + QStringLiteral("/data")).toUtf8());

@@ -2,6 +2,7 @@
 // status panels, and how they follow the commands.
 #include "generator_window_fixture.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include <QToolBar>
 
 #include "map/view/map_window.h"
+#include "platform/desktop/program_icons.h"
 
 namespace vortan::test {
 namespace {
@@ -26,6 +28,13 @@ TEST_F(GeneratorWindowTest, StartsWithAnEmptyUntitledAdventure) {
         EXPECT_FALSE(list(kind)->isVisible()) << list(kind)->windowTitle().toStdString();
     EXPECT_TRUE(list(RecordKind::kCharacter)->isVisible());
     EXPECT_EQ(list(RecordKind::kCharacter)->count_text(), "Number of characters: 0");
+}
+
+TEST_F(GeneratorWindowTest, TheWindowShowsTheGeneratorsIcon) {
+    const QImage shown = window_->windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(shown.isNull()) << "the toolkit's default icon";
+    EXPECT_EQ(shown, platform::desktop_icon(QLatin1String(platform::kGeneratorIconName)).pixmap(32, 32).toImage());
+    EXPECT_NE(shown, platform::desktop_icon(QLatin1String(platform::kRunnerIconName)).pixmap(32, 32).toImage());
 }
 
 TEST_F(GeneratorWindowTest, TheToolbarHasItsButtonsInOrder) {

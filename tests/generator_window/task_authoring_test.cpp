@@ -24,10 +24,10 @@ protected:
     void fill_dialog(const QString& title, const std::function<void()>& open,
                      const std::function<void(QDialog*)>& fill, const QString& confirm) {
         bool opened = false;
-        when_modal(title, [&](QDialog* dialog) {
+        answer_dialog(title, [&](QDialog* dialog) {
             opened = true;
             fill(dialog);
-            press(dialog, confirm);
+            press(control<QAbstractButton>(dialog, confirm));
         });
         open();
         EXPECT_TRUE(opened) << title.toStdString();
@@ -78,62 +78,62 @@ TEST_F(TaskAuthoringTest, ALockedDoorPuzzleWrittenThroughTheDialogsPlays) {
     ASSERT_EQ(window_->session().adventure().room_count(), 2);
     ASSERT_EQ(window_->session().adventure().objects.size(), 2u);
 
-    when_modal("Add a task", [](QDialog* task) {
-        auto* commands = named_child<QComboBox>(task, "What the user must type:");
+    answer_dialog("Add a task", [](QDialog* task) {
+        auto* commands = control<QComboBox>(task, "What the user must type:");
         commands->setFocus();
         QTest::keyClicks(commands->lineEdit(), "unlock door with key");
         QTest::keyClick(commands->lineEdit(), Qt::Key_Return);
         QTest::keyClicks(commands->lineEdit(), "unlock door");
         QTest::keyClick(commands->lineEdit(), Qt::Key_Return);
-        auto* message = named_child<QPlainTextEdit>(task, "Message upon completion:");
+        auto* message = control<QPlainTextEdit>(task, "Message upon completion:");
         message->setFocus();
         QTest::keyClicks(message, "The key turns and the door swings open.");
-        click_line(named_child<QListWidget>(task, "Task can be completed in:"), "Porch");
+        click_line(control<QListWidget>(task, "Task can be completed in:"), "Porch");
 
         QWidget* restrictions = open_tab(task, "&Restrictions");
-        when_modal("Add a restriction", [](QDialog* r) {
-            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Object location");
-            pick_line(named_child<QComboBox>(r, "Object"), "a brass key");
-            pick_line(named_child<QComboBox>(r, "Must be"), "must be");
-            pick_line(named_child<QComboBox>(r, "Where"), "held by");
-            pick_line(named_child<QComboBox>(r, "Location"), "Player");
-            auto* otherwise = named_child<QPlainTextEdit>(r, "else display:");
+        answer_dialog("Add a restriction", [](QDialog* r) {
+            choose(control<QComboBox>(r, "Type of restriction:"), "Object location");
+            choose(control<QComboBox>(r, "Object"), "a brass key");
+            choose(control<QComboBox>(r, "Must be"), "must be");
+            choose(control<QComboBox>(r, "Where"), "held by");
+            choose(control<QComboBox>(r, "Location"), "Player");
+            auto* otherwise = control<QPlainTextEdit>(r, "else display:");
             otherwise->setFocus();
             QTest::keyClicks(otherwise, "You have nothing to unlock it with.");
-            press(r, "Add");
+            press(control<QAbstractButton>(r, "Add"));
         });
-        press(restrictions, "Add");
+        press(control<QAbstractButton>(restrictions, "Add"));
 
         QWidget* actions = open_tab(task, "&Actions");
-        when_modal("Add a resultant action", [](QDialog* a) {
-            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change object status");
-            pick_line(named_child<QComboBox>(a, "Openable object"), "an oak door");
-            pick_line(named_child<QComboBox>(a, "Open or closed"), "Open");
-            press(a, "Add");
+        answer_dialog("Add a resultant action", [](QDialog* a) {
+            choose(control<QComboBox>(a, "Type of action:"), "Change object status");
+            choose(control<QComboBox>(a, "Openable object"), "an oak door");
+            choose(control<QComboBox>(a, "Open or closed"), "Open");
+            press(control<QAbstractButton>(a, "Add"));
         });
-        press(actions, "Add");
-        when_modal("Add a resultant action", [](QDialog* a) {
-            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change score");
-            auto* score = named_child<QLineEdit>(a, "Change score by");
+        press(control<QAbstractButton>(actions, "Add"));
+        answer_dialog("Add a resultant action", [](QDialog* a) {
+            choose(control<QComboBox>(a, "Type of action:"), "Change score");
+            auto* score = control<QLineEdit>(a, "Change score by");
             score->setFocus();
             QTest::keyClicks(score, "5");
-            press(a, "Add");
+            press(control<QAbstractButton>(a, "Add"));
         });
-        press(actions, "Add");
-        EXPECT_EQ(lines_of(named_child<QListWidget>(actions, "Actions")).join("|").toStdString(),
+        press(control<QAbstractButton>(actions, "Add"));
+        EXPECT_EQ(lines_of(control<QListWidget>(actions, "Actions")).join("|").toStdString(),
                   "Set status of an oak door to Open|Change score by 5");
 
         QWidget* reversible = open_tab(task, "&Reversible");
-        auto* box = named_child<QCheckBox>(reversible, "Reversible task");
+        auto* box = control<QCheckBox>(reversible, "Reversible task");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        auto* reverse = named_child<QComboBox>(reversible, "What to type to reverse:");
+        auto* reverse = control<QComboBox>(reversible, "What to type to reverse:");
         reverse->setFocus();
         QTest::keyClicks(reverse->lineEdit(), "lock door with key");
         QTest::keyClick(reverse->lineEdit(), Qt::Key_Return);
-        auto* reversed = named_child<QPlainTextEdit>(reversible, "Message once reversed:");
+        auto* reversed = control<QPlainTextEdit>(reversible, "Message once reversed:");
         reversed->setFocus();
         QTest::keyClicks(reversed, "You lock the door again.");
-        press(task, "Add task");
+        press(control<QAbstractButton>(task, "Add task"));
     });
     action("&Task...")->trigger();
     ASSERT_EQ(window_->session().adventure().tasks.size(), 1u);

@@ -71,16 +71,16 @@ TEST_F(TaskDialogTest, EveryEntryOpensTheRealDialog) {
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.name);
         bool opened = false;
-        when_modal(entry.title, [&](QDialog* dialog) {
+        answer_dialog(entry.title, [&](QDialog* dialog) {
             opened = true;
-            EXPECT_NE(named_child<QPushButton>(dialog, entry.confirm), nullptr);
-            auto* commands = named_child<QComboBox>(dialog, "What the user must type:");
+            EXPECT_NE(control<QPushButton>(dialog, entry.confirm), nullptr);
+            auto* commands = control<QComboBox>(dialog, "What the user must type:");
             ASSERT_NE(commands, nullptr);
             EXPECT_EQ(commands->count(), kMaxPatterns);
             if (entry.title == kEditTask) {
                 EXPECT_EQ(commands->currentText().toStdString(), "dig hole");
             }
-            press(dialog, "Cancel");
+            press(control<QAbstractButton>(dialog, "Cancel"));
         });
         entry.open();
         EXPECT_TRUE(opened);
@@ -93,8 +93,8 @@ TEST_F(TaskDialogTest, EveryEntryOpensTheRealDialog) {
 TEST_F(TaskDialogTest, ANewTaskAsTyped) {
     open_rich("tale.taf");
     const size_t before = adventure().tasks.size();
-    when_modal(kAddTask, [&](QDialog* dialog) {
-        auto* commands = named_child<QComboBox>(dialog, "What the user must type:");
+    answer_dialog(kAddTask, [&](QDialog* dialog) {
+        auto* commands = control<QComboBox>(dialog, "What the user must type:");
         // Every printable character counts, the references among them.
         enter_command(commands, "open %object% with %character%");
         enter_command(commands, "pay %number% apples to %apples%!");
@@ -103,29 +103,29 @@ TEST_F(TaskDialogTest, ANewTaskAsTyped) {
         EXPECT_EQ(commands->itemText(2).toStdString(), "-blank-");
         EXPECT_EQ(commands->currentText().toStdString(), "");
         // Back to the first slot: typing there rewrites it.
-        pick_line(commands, "open %object% with %character%");
+        choose(commands, "open %object% with %character%");
         QTest::keyClick(commands->lineEdit(), Qt::Key_End);
         QTest::keyClick(commands->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(commands->lineEdit(), " now");
         EXPECT_EQ(commands->itemText(0).toStdString(), "open %object% with %character now");
 
-        auto* message = named_child<QPlainTextEdit>(dialog, "Message upon completion:");
+        auto* message = control<QPlainTextEdit>(dialog, "Message upon completion:");
         message->setFocus();
         QTest::keyClicks(message, "It opens.");
         QTest::keyClick(message, Qt::Key_Return);
         QTest::keyClicks(message, " Well done.");
         EXPECT_EQ(message->toPlainText().toStdString(), "It opens. Well done.");
 
-        pick_line(named_child<QComboBox>(dialog, "Then show description for room:"), "Garden");
+        choose(control<QComboBox>(dialog, "Then show description for room:"), "Garden");
 
-        auto* rooms = named_child<QListWidget>(dialog, "Task can be completed in:");
+        auto* rooms = control<QListWidget>(dialog, "Task can be completed in:");
         EXPECT_EQ(lines_of(rooms).join(",").toStdString(), "All rooms,No rooms,Hall,Kitchen,Cellar,Garden,Attic");
         click_line(rooms, "All rooms");
         click_line(rooms, "Cellar");  // deselects it and "All rooms"
         EXPECT_FALSE(rooms->item(0)->isSelected());
         EXPECT_TRUE(rooms->item(2)->isSelected());
         EXPECT_FALSE(rooms->item(4)->isSelected());
-        press(dialog, "Add task");
+        press(control<QAbstractButton>(dialog, "Add task"));
     });
     action("&Task...")->trigger();
     ASSERT_EQ(adventure().tasks.size(), before + 1);
@@ -146,10 +146,10 @@ TEST_F(TaskDialogTest, ANewTaskAsTyped) {
 TEST_F(TaskDialogTest, TheHelpBox) {
     open_rich("tale.taf");
     QString help_text;
-    when_modal(kAddTask, [&](QDialog* dialog) {
+    answer_dialog(kAddTask, [&](QDialog* dialog) {
         press_when_asked(QMessageBox::Ok, &help_text);
-        press(dialog, "Help");
-        press(dialog, "Cancel");
+        press(control<QAbstractButton>(dialog, "Help"));
+        press(control<QAbstractButton>(dialog, "Cancel"));
     });
     action("&Task...")->trigger();
     EXPECT_TRUE(help_text.startsWith("You can add up to 25 different commands.")) << help_text.toStdString();
@@ -160,18 +160,18 @@ TEST_F(TaskDialogTest, EditingShowsTheTaskAndCancelLeavesIt) {
     const Adventure before = adventure();
     generator::ListWindow* tasks = list(RecordKind::kTask);
     tasks->select(4);  // "open blue box" with two restrictions and two actions
-    when_modal(kEditTask, [&](QDialog* dialog) {
+    answer_dialog(kEditTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Restrictions");
-        EXPECT_EQ(lines_of(named_child<QListWidget>(page, "Restrictions")).join("|").toStdString(),
+        EXPECT_EQ(lines_of(control<QListWidget>(page, "Restrictions")).join("|").toStdString(),
                   "a blue box must be in room Garden|open door must be Completed");
         page = open_tab(dialog, "&Actions");
-        EXPECT_EQ(lines_of(named_child<QListWidget>(page, "Actions")).join("|").toStdString(),
+        EXPECT_EQ(lines_of(control<QListWidget>(page, "Actions")).join("|").toStdString(),
                   "Set status of a blue box to Open|Move a coin to carried by Alice");
         // Changes, then Cancel: nothing is kept.
-        press(page, "Add");  // opens the action dialog ...
-        press(dialog, "Cancel");
+        press(control<QAbstractButton>(page, "Add"));  // opens the action dialog ...
+        press(control<QAbstractButton>(dialog, "Cancel"));
     });
-    when_modal("Add a resultant action", [](QDialog* dialog) { press(dialog, "Cancel"); });
+    answer_dialog("Add a resultant action", [](QDialog* dialog) { press(control<QAbstractButton>(dialog, "Cancel")); });
     window_->edit_record(RecordKind::kTask, 4);
     EXPECT_EQ(adventure(), before);
     EXPECT_FALSE(window_->session().modified());
@@ -179,60 +179,60 @@ TEST_F(TaskDialogTest, EditingShowsTheTaskAndCancelLeavesIt) {
 
 TEST_F(TaskDialogTest, RestrictionsAreAddedEditedMovedAndDeleted) {
     open_rich("tale.taf");
-    when_modal(kEditTask, [&](QDialog* dialog) {
+    answer_dialog(kEditTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Restrictions");
-        auto* list = named_child<QListWidget>(page, "Restrictions");
-        EXPECT_FALSE(named_child<QPushButton>(page, "Edit")->isEnabled());
-        EXPECT_FALSE(named_child<QPushButton>(page, "Delete")->isEnabled());
-        EXPECT_FALSE(named_child<QPushButton>(page, "Promote")->isEnabled());
+        auto* list = control<QListWidget>(page, "Restrictions");
+        EXPECT_FALSE(control<QPushButton>(page, "Edit")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(page, "Delete")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(page, "Promote")->isEnabled());
 
         // A third restriction: Alice must be alone.
-        when_modal("Add a restriction", [](QDialog* r) {
-            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Player & Characters");
-            pick_line(named_child<QComboBox>(r, "Person"), "Alice");
-            pick_line(named_child<QComboBox>(r, "Relation"), "alone");
-            EXPECT_FALSE(named_child<QComboBox>(r, "With")->isEnabled());
-            auto* message = named_child<QPlainTextEdit>(r, "else display:");
+        answer_dialog("Add a restriction", [](QDialog* r) {
+            choose(control<QComboBox>(r, "Type of restriction:"), "Player & Characters");
+            choose(control<QComboBox>(r, "Person"), "Alice");
+            choose(control<QComboBox>(r, "Relation"), "alone");
+            EXPECT_FALSE(control<QComboBox>(r, "With")->isEnabled());
+            auto* message = control<QPlainTextEdit>(r, "else display:");
             message->setFocus();
             QTest::keyClicks(message, "Alice is watching.");
-            press(r, "Add");
+            press(control<QAbstractButton>(r, "Add"));
         });
-        press(page, "Add");
+        press(control<QAbstractButton>(page, "Add"));
         EXPECT_EQ(lines_of(list).join("|").toStdString(),
                   "a blue box must be in room Garden|open door must be Completed|Alice must be alone");
         EXPECT_EQ(list->currentRow(), 2);
-        EXPECT_TRUE(named_child<QPushButton>(page, "Promote")->isEnabled());
-        EXPECT_FALSE(named_child<QPushButton>(page, "Relegate")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(page, "Promote")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(page, "Relegate")->isEnabled());
 
-        press(page, "Promote");
-        press(page, "Promote");
+        press(control<QAbstractButton>(page, "Promote"));
+        press(control<QAbstractButton>(page, "Promote"));
         EXPECT_EQ(lines_of(list).join("|").toStdString(),
                   "Alice must be alone|a blue box must be in room Garden|open door must be Completed");
-        EXPECT_FALSE(named_child<QPushButton>(page, "Promote")->isEnabled());
-        press(page, "Relegate");
+        EXPECT_FALSE(control<QPushButton>(page, "Promote")->isEnabled());
+        press(control<QAbstractButton>(page, "Relegate"));
         EXPECT_EQ(list->currentRow(), 1);
 
         // Editing and cancelling leaves the restriction as it was.
-        when_modal("Edit a restriction", [](QDialog* r) {
-            EXPECT_EQ(named_child<QComboBox>(r, "Relation")->currentText().toStdString(), "alone");
-            pick_line(named_child<QComboBox>(r, "Relation"), "not alone");
-            press(r, "Cancel");
+        answer_dialog("Edit a restriction", [](QDialog* r) {
+            EXPECT_EQ(control<QComboBox>(r, "Relation")->currentText().toStdString(), "alone");
+            choose(control<QComboBox>(r, "Relation"), "not alone");
+            press(control<QAbstractButton>(r, "Cancel"));
         });
-        press(page, "Edit");
+        press(control<QAbstractButton>(page, "Edit"));
         EXPECT_EQ(list->item(1)->text().toStdString(), "Alice must be alone");
         // Editing and updating rewrites it.
-        when_modal("Edit a restriction", [](QDialog* r) {
-            pick_line(named_child<QComboBox>(r, "Relation"), "not in same room as");
-            pick_line(named_child<QComboBox>(r, "With"), "Bob");
-            press(r, "Update");
+        answer_dialog("Edit a restriction", [](QDialog* r) {
+            choose(control<QComboBox>(r, "Relation"), "not in same room as");
+            choose(control<QComboBox>(r, "With"), "Bob");
+            press(control<QAbstractButton>(r, "Update"));
         });
         double_click_line(list, 1);
         EXPECT_EQ(list->item(1)->text().toStdString(), "Alice must be not in the same room as Bob");
 
         list->setCurrentRow(2);
-        press(page, "Delete");
+        press(control<QAbstractButton>(page, "Delete"));
         EXPECT_EQ(lines_of(list).join("|").toStdString(), "a blue box must be in room Garden|Alice must be not in the same room as Bob");
-        press(dialog, "Update task");
+        press(control<QAbstractButton>(dialog, "Update task"));
     });
     window_->edit_record(RecordKind::kTask, 4);
     const Task& task = adventure().tasks[4];
@@ -244,46 +244,46 @@ TEST_F(TaskDialogTest, RestrictionsAreAddedEditedMovedAndDeleted) {
 
 TEST_F(TaskDialogTest, AVariableRestrictionWithTheCaretButton) {
     open_rich("tale.taf");
-    when_modal(kAddTask, [&](QDialog* dialog) {
+    answer_dialog(kAddTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Restrictions");
-        when_modal("Add a restriction", [](QDialog* r) {
-            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Variables");
-            pick_line(named_child<QComboBox>(r, "Variable"), "bananas");
-            pick_line(named_child<QComboBox>(r, "Comparison"), "greater than or equal to");
-            auto* number = named_child<QLineEdit>(r, "Number");
-            auto* other = named_child<QComboBox>(r, "Other variable");
+        answer_dialog("Add a restriction", [](QDialog* r) {
+            choose(control<QComboBox>(r, "Type of restriction:"), "Variables");
+            choose(control<QComboBox>(r, "Variable"), "bananas");
+            choose(control<QComboBox>(r, "Comparison"), "greater than or equal to");
+            auto* number = control<QLineEdit>(r, "Number");
+            auto* other = control<QComboBox>(r, "Other variable");
             EXPECT_EQ(number->text().toStdString(), "0");
             EXPECT_FALSE(other->isVisible());
             number->selectAll();
             QTest::keyClicks(number, "12abc");
             EXPECT_EQ(number->text().toStdString(), "12");
-            press(r, "Compare with a variable");
+            press(control<QAbstractButton>(r, "Compare with a variable"));
             EXPECT_TRUE(other->isVisible());
             EXPECT_FALSE(number->isEnabled());
-            EXPECT_FALSE(named_child<QPushButton>(r, "Compare with a variable")->isEnabled());
-            pick_line(other, "cherries");
-            press(r, "Add");
+            EXPECT_FALSE(control<QPushButton>(r, "Compare with a variable")->isEnabled());
+            choose(other, "cherries");
+            press(control<QAbstractButton>(r, "Add"));
         });
-        press(page, "Add");
-        when_modal("Add a restriction", [](QDialog* r) {
-            pick_line(named_child<QComboBox>(r, "Type of restriction:"), "Variables");
-            auto* number = named_child<QLineEdit>(r, "Number");
+        press(control<QAbstractButton>(page, "Add"));
+        answer_dialog("Add a restriction", [](QDialog* r) {
+            choose(control<QComboBox>(r, "Type of restriction:"), "Variables");
+            auto* number = control<QLineEdit>(r, "Number");
             number->selectAll();
             QTest::keyClicks(number, "-");
             EXPECT_EQ(number->text().toStdString(), "-");
             QTest::keyClicks(number, "4");
-            press(r, "Compare with a variable");
-            auto* other = named_child<QComboBox>(r, "Other variable");
-            pick_line(other, "apples");
-            pick_line(other, "- number -");  // back to the number
+            press(control<QAbstractButton>(r, "Compare with a variable"));
+            auto* other = control<QComboBox>(r, "Other variable");
+            choose(other, "apples");
+            choose(other, "- number -");  // back to the number
             EXPECT_FALSE(other->isVisible());
             EXPECT_TRUE(number->isEnabled());
-            press(r, "Add");
+            press(control<QAbstractButton>(r, "Add"));
         });
-        press(page, "Add");
-        EXPECT_EQ(lines_of(named_child<QListWidget>(page, "Restrictions")).join("|").toStdString(),
+        press(control<QAbstractButton>(page, "Add"));
+        EXPECT_EQ(lines_of(control<QListWidget>(page, "Restrictions")).join("|").toStdString(),
                   "bananas must be greater than or equal to cherries|Referenced number must be less than -4");
-        press(dialog, "Add task");
+        press(control<QAbstractButton>(dialog, "Add task"));
     });
     action("&Task...")->trigger();
     const Task& task = adventure().tasks.back();
@@ -295,50 +295,50 @@ TEST_F(TaskDialogTest, AVariableRestrictionWithTheCaretButton) {
 TEST_F(TaskDialogTest, ActionsWithABadExpressionAndAnEmptyList) {
     open_rich("tale.taf");
     window_->session().adventure().battles_enabled = 0;
-    when_modal(kAddTask, [&](QDialog* dialog) {
+    answer_dialog(kAddTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Actions");
-        when_modal("Add a resultant action", [](QDialog* a) {
-            auto* kind = named_child<QComboBox>(a, "Type of action:");
+        answer_dialog("Add a resultant action", [](QDialog* a) {
+            auto* kind = control<QComboBox>(a, "Type of action:");
             EXPECT_EQ(lines_of(kind).join(",").toStdString(),
                       "Move object,Move Player or Characters,Change object status,Change variable,Change score,"
                       "End game");
-            pick_line(kind, "Change variable");
-            pick_line(named_child<QComboBox>(a, "Variable"), "cherries");
-            auto* method = named_child<QComboBox>(a, "Method");
-            auto* first = named_child<QLineEdit>(a, "First value");
-            auto* second = named_child<QLineEdit>(a, "Second value");
-            auto* expression = named_child<QLineEdit>(a, "Expression");
+            choose(kind, "Change variable");
+            choose(control<QComboBox>(a, "Variable"), "cherries");
+            auto* method = control<QComboBox>(a, "Method");
+            auto* first = control<QLineEdit>(a, "First value");
+            auto* second = control<QLineEdit>(a, "Second value");
+            auto* expression = control<QLineEdit>(a, "Expression");
             EXPECT_TRUE(first->isEnabled());
             EXPECT_FALSE(second->isEnabled());
             EXPECT_FALSE(expression->isVisible());
-            pick_line(method, "TO random value between");
+            choose(method, "TO random value between");
             EXPECT_TRUE(second->isEnabled());
-            pick_line(method, "to expression");
+            choose(method, "to expression");
             EXPECT_TRUE(expression->isVisible());
             EXPECT_FALSE(first->isEnabled());
             QTest::keyClicks(expression, "((%apples%)");
             QString warning;
             press_when_asked(QMessageBox::Ok, &warning);
-            press(a, "Add");
+            press(control<QAbstractButton>(a, "Add"));
             EXPECT_TRUE(a->isVisible());  // a bad expression keeps the dialog open
             EXPECT_EQ(warning.toStdString(), "\"(Expr \"");
             QTest::keyClicks(expression, "*2)");
-            press(a, "Add");
+            press(control<QAbstractButton>(a, "Add"));
         });
-        press(page, "Add");
-        when_modal("Add a resultant action", [](QDialog* a) {
-            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change score");
-            QTest::keyClicks(named_child<QLineEdit>(a, "Change score by"), "5");
-            press(a, "Add");
+        press(control<QAbstractButton>(page, "Add"));
+        answer_dialog("Add a resultant action", [](QDialog* a) {
+            choose(control<QComboBox>(a, "Type of action:"), "Change score");
+            QTest::keyClicks(control<QLineEdit>(a, "Change score by"), "5");
+            press(control<QAbstractButton>(a, "Add"));
         });
-        press(page, "Add");
-        auto* list = named_child<QListWidget>(page, "Actions");
+        press(control<QAbstractButton>(page, "Add"));
+        auto* list = control<QListWidget>(page, "Actions");
         EXPECT_EQ(lines_of(list).join("|").toStdString(),
                   "Change cherries to expression \"((%apples%)*2)\"|Change score by 5");
         list->setCurrentRow(0);
-        press(page, "Delete");
+        press(control<QAbstractButton>(page, "Delete"));
         EXPECT_EQ(lines_of(list).join("|").toStdString(), "Change score by 5");
-        press(dialog, "Add task");
+        press(control<QAbstractButton>(dialog, "Add task"));
     });
     action("&Task...")->trigger();
     const Task& task = adventure().tasks.back();
@@ -354,36 +354,36 @@ TEST_F(TaskDialogTest, TheConfirmButtonNeedsSomethingToChoose) {
     adv.rooms[0].short_desc = "Hall";
     window_->session().adventure() = adv;
     window_->refresh();
-    when_modal(kAddTask, [&](QDialog* dialog) {
+    answer_dialog(kAddTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Actions");
-        when_modal("Add a resultant action", [](QDialog* a) {
-            auto* confirm = named_child<QPushButton>(a, "Add");
+        answer_dialog("Add a resultant action", [](QDialog* a) {
+            auto* confirm = control<QPushButton>(a, "Add");
             EXPECT_TRUE(confirm->isEnabled());
-            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change object status");
-            EXPECT_EQ(named_child<QComboBox>(a, "Openable object")->count(), 0);
+            choose(control<QComboBox>(a, "Type of action:"), "Change object status");
+            EXPECT_EQ(control<QComboBox>(a, "Openable object")->count(), 0);
             EXPECT_FALSE(confirm->isEnabled());
-            pick_line(named_child<QComboBox>(a, "Type of action:"), "Change variable");
+            choose(control<QComboBox>(a, "Type of action:"), "Change variable");
             EXPECT_FALSE(confirm->isEnabled());
-            pick_line(named_child<QComboBox>(a, "Type of action:"), "End game");
+            choose(control<QComboBox>(a, "Type of action:"), "End game");
             EXPECT_TRUE(confirm->isEnabled());
-            press(a, "Cancel");
+            press(control<QAbstractButton>(a, "Cancel"));
         });
-        press(page, "Add");
-        press(dialog, "Cancel");
+        press(control<QAbstractButton>(page, "Add"));
+        press(control<QAbstractButton>(dialog, "Cancel"));
     });
     action("&Task...")->trigger();
 }
 
 TEST_F(TaskDialogTest, TheReversibleTabFollowsItsCheckBoxes) {
     open_rich("tale.taf");
-    when_modal(kAddTask, [&](QDialog* dialog) {
+    answer_dialog(kAddTask, [&](QDialog* dialog) {
         QWidget* page = open_tab(dialog, "&Reversible");
-        auto* repeatable = named_child<QCheckBox>(
+        auto* repeatable = control<QCheckBox>(
             page, "Repeatable task (any positive score will only count the first time)");
-        auto* reversible = named_child<QCheckBox>(page, "Reversible task");
-        auto* reverse = named_child<QComboBox>(page, "What to type to reverse:");
-        auto* reversed = named_child<QPlainTextEdit>(page, "Message once reversed:");
-        auto* again = named_child<QPlainTextEdit>(page, "Message if task tried again:");
+        auto* reversible = control<QCheckBox>(page, "Reversible task");
+        auto* reverse = control<QComboBox>(page, "What to type to reverse:");
+        auto* reversed = control<QPlainTextEdit>(page, "Message once reversed:");
+        auto* again = control<QPlainTextEdit>(page, "Message if task tried again:");
         EXPECT_FALSE(reverse->isEnabled());
         EXPECT_FALSE(reversed->isEnabled());
         EXPECT_TRUE(again->isEnabled());
@@ -398,14 +398,14 @@ TEST_F(TaskDialogTest, TheReversibleTabFollowsItsCheckBoxes) {
         reversed->setFocus();
         QTest::keyClicks(reversed, "Shut.");
         QWidget* hints = open_tab(dialog, "&Hints");
-        QTest::keyClicks(named_child<QLineEdit>(hints, "Question for this task:"), "How do I get in?");
-        auto* subtle = named_child<QPlainTextEdit>(hints, "Subtle hint:");
+        QTest::keyClicks(control<QLineEdit>(hints, "Question for this task:"), "How do I get in?");
+        auto* subtle = control<QPlainTextEdit>(hints, "Subtle hint:");
         subtle->setFocus();
         QTest::keyClicks(subtle, "Look");
         QTest::keyClick(subtle, Qt::Key_Return);
         QTest::keyClicks(subtle, " around.");
-        QTest::keyClicks(named_child<QPlainTextEdit>(hints, "Sledgehammer hint:"), "Open it.");
-        press(dialog, "Add task");
+        QTest::keyClicks(control<QPlainTextEdit>(hints, "Sledgehammer hint:"), "Open it.");
+        press(control<QAbstractButton>(dialog, "Add task"));
     });
     action("&Task...")->trigger();
     const Task& task = adventure().tasks.back();
@@ -422,26 +422,26 @@ TEST_F(TaskDialogTest, TheReversibleTabFollowsItsCheckBoxes) {
 TEST_F(TaskDialogTest, TheSoundAndPictureButtonsFollowTheOptionsAndAreStored) {
     open_rich("tale.taf");
     // Without sounds and graphics the buttons are not shown.
-    when_modal(kAddTask, [](QDialog* dialog) {
-        EXPECT_FALSE(named_child<QToolButton>(dialog, "Task sound")->isVisible());
-        EXPECT_FALSE(named_child<QToolButton>(dialog, "Task picture")->isVisible());
-        press(dialog, "Cancel");
+    answer_dialog(kAddTask, [](QDialog* dialog) {
+        EXPECT_FALSE(control<QToolButton>(dialog, "Task sound")->isVisible());
+        EXPECT_FALSE(control<QToolButton>(dialog, "Task picture")->isVisible());
+        press(control<QAbstractButton>(dialog, "Cancel"));
     });
     action("&Task...")->trigger();
 
     window_->session().adventure().sound_enabled = 1;
     window_->session().adventure().graphics_enabled = 1;
     ui_.open_choices = {chosen(path("creak.wav")), chosen(path("door.jpg"))};
-    when_modal(kAddTask, [](QDialog* dialog) {
-        auto* sound = named_child<QToolButton>(dialog, "Task sound");
-        auto* picture = named_child<QToolButton>(dialog, "Task picture");
+    answer_dialog(kAddTask, [](QDialog* dialog) {
+        auto* sound = control<QToolButton>(dialog, "Task sound");
+        auto* picture = control<QToolButton>(dialog, "Task picture");
         ASSERT_TRUE(sound->isVisible());
         ASSERT_TRUE(picture->isVisible());
         sound->click();  // a file: play it
         sound->click();  // loop it
         EXPECT_EQ(sound->toolTip().toStdString(), "Loop Sound");
         picture->click();
-        press(dialog, "Add task");
+        press(control<QAbstractButton>(dialog, "Add task"));
     });
     action("&Task...")->trigger();
     const Task& task = adventure().tasks.back();
@@ -449,9 +449,9 @@ TEST_F(TaskDialogTest, TheSoundAndPictureButtonsFollowTheOptionsAndAreStored) {
     EXPECT_EQ(task.picture, path("door.jpg"));
 
     // Opened again, the task shows them and keeps them.
-    when_modal(kEditTask, [](QDialog* dialog) {
-        EXPECT_EQ(named_child<QToolButton>(dialog, "Task sound")->toolTip().toStdString(), "Loop Sound");
-        press(dialog, "Update task");
+    answer_dialog(kEditTask, [](QDialog* dialog) {
+        EXPECT_EQ(control<QToolButton>(dialog, "Task sound")->toolTip().toStdString(), "Loop Sound");
+        press(control<QAbstractButton>(dialog, "Update task"));
     });
     window_->edit_record(RecordKind::kTask, static_cast<int>(adventure().tasks.size()) - 1);
     EXPECT_EQ(adventure().tasks.back().sound, path("creak.wav") + "##");

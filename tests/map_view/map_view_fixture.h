@@ -101,9 +101,14 @@ private:
     }
 };
 
-// The canvas as the widget itself paints it.
+// The canvas as the widget itself paints it, one image pixel per logical
+// pixel whatever the screen's scale, so that positions and widths read as
+// the drawing rules give them.
 inline QImage grab(const MapWindow& window) {
-    return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image(window.canvas()->size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    window.canvas()->render(&image);
+    return image;
 }
 
 inline QRgb rgb(int packed) { return colour_from_packed(packed).rgb() & 0xFFFFFF; }

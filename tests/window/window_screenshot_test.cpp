@@ -29,7 +29,11 @@ bool shows_colour(const QImage& image, const QRect& area, QColor colour) {
     return false;
 }
 
-// Where `word` (its last appearance) is drawn, in window coordinates.
+// A place in the window as a point of its picture, which holds as many
+// pixels per logical pixel as the screen's scale asks.
+QPoint in_picture(runner::RunnerWindow& window, QPoint at) { return at * window.devicePixelRatio(); }
+
+// Where `word` (its last appearance) is drawn, in the window's picture.
 QRect word_area(runner::RunnerWindow& window, const QString& word) {
     QTextCursor found = window.pane()->document()->find(word, window.pane()->document()->characterCount(),
                                                          QTextDocument::FindBackward);
@@ -39,7 +43,8 @@ QRect word_area(runner::RunnerWindow& window, const QString& word) {
     end.setPosition(found.selectionEnd());
     QRect first = window.pane()->cursorRect(start), last = window.pane()->cursorRect(end);
     QRect area(first.topLeft(), QPoint(last.right(), first.bottom()));
-    return QRect(window.pane()->viewport()->mapTo(&window, area.topLeft()), area.size());
+    const QPoint top_left = window.pane()->viewport()->mapTo(&window, area.topLeft());
+    return QRect(in_picture(window, top_left), in_picture(window, top_left + QPoint(area.width(), area.height())));
 }
 
 TEST_F(WindowTest, TheScreenshotShowsTheTypedCommandAndItsReplyInThePanesColours) {
@@ -59,7 +64,7 @@ TEST_F(WindowTest, TheScreenshotShowsTheTypedCommandAndItsReplyInThePanesColours
 
     QImage image(QString::fromStdString(png));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), window.size());
+    EXPECT_EQ(image.size(), window.size() * window.devicePixelRatio());
     const QColor command(0xFF, 0x32, 0x32), text(0x00, 0xFF, 0x00), gold(0xFF, 0xFF, 0x00);
     const QRect echo = word_area(window, QStringLiteral("look"));
     const QRect dark = word_area(window, QStringLiteral("dark"));
@@ -71,8 +76,9 @@ TEST_F(WindowTest, TheScreenshotShowsTheTypedCommandAndItsReplyInThePanesColours
     EXPECT_FALSE(shows_colour(image, golden, command));
     // The reply is drawn below the command on the pane's black background.
     EXPECT_GT(dark.top(), echo.top());
-    EXPECT_EQ(image.pixelColor(window.pane()->viewport()->mapTo(&window, QPoint(window.pane()->viewport()->width() - 3,
-                                                                                  window.pane()->viewport()->height() - 3))),
+    const QWidget* viewport = window.pane()->viewport();
+    EXPECT_EQ(image.pixelColor(in_picture(
+                  window, viewport->mapTo(&window, QPoint(viewport->width() - 3, viewport->height() - 3)))),
               QColor(Qt::black));
 }
 
