@@ -2,7 +2,6 @@
 
 #include "generator/expression_check.h"
 #include "generator/editor_texts.h"
-#include "generator/form_values.h"
 
 namespace vortan {
 
@@ -169,10 +168,10 @@ bool ActionForm::expression_shown() const { return chosen(L::kVariableMethod) ==
 
 bool ActionForm::battle_amount_shown() const { return amount_attribute(chosen(L::kAttribute)); }
 
-void ActionForm::type_first_value(const std::string& text) { first_value_ = canonical_number(text); }
-void ActionForm::type_second_value(const std::string& text) { second_value_ = canonical_number(text); }
-void ActionForm::type_score(const std::string& text) { score_ = canonical_number(text); }
-void ActionForm::type_battle_amount(const std::string& text) { battle_amount_ = canonical_number(text); }
+void ActionForm::type_first_value(const std::string& text) { first_value_ = box_number_text(text); }
+void ActionForm::type_second_value(const std::string& text) { second_value_ = box_number_text(text); }
+void ActionForm::type_score(const std::string& text) { score_ = box_number_text(text); }
+void ActionForm::type_battle_amount(const std::string& text) { battle_amount_ = box_number_text(text); }
 void ActionForm::set_expression(const std::string& text) { expression_ = one_paragraph(text); }
 
 bool ActionForm::can_confirm() const {
@@ -211,16 +210,16 @@ Action ActionForm::stored() const {
     case 3:
         a.subject = chosen(L::kVariable);
         a.relation = chosen(L::kVariableMethod);
-        a.target = number_value(first_value_);
-        a.target2 = number_value(second_value_);
+        a.target = box_number_value(first_value_);
+        a.target2 = box_number_value(second_value_);
         if (expression_shown()) a.expression = expression_;
         break;
-    case 4: a.subject = number_value(score_); break;
+    case 4: a.subject = box_number_value(score_); break;
     case 5: a.subject = chosen(L::kEndStatus); break;
     case kBattleKind:
         a.subject = chosen(L::kAttribute);
         a.relation = chosen(L::kWhose);
-        a.target = battle_amount_shown() ? number_value(battle_amount_) : chosen(L::kBattleChoice);
+        a.target = battle_amount_shown() ? box_number_value(battle_amount_) : chosen(L::kBattleChoice);
         break;
     }
     return a;

@@ -6,11 +6,27 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "generator/adventure_forms.h"
 #include "generator/form_lists.h"
 
 namespace vortan {
+
+// The number boxes of the restriction and action dialogs (the number a
+// variable is compared with, a variable's values, the score, a battle
+// amount) stay canonical as they are typed, within -999999999 .. 999999999;
+// a lone "-" stays (the author is about to type a negative number).
+inline constexpr long long kLargestBoxNumber = 999999999;
+inline std::string box_number_text(std::string_view typed) {
+    return held_number_text(typed, -kLargestBoxNumber, kLargestBoxNumber);
+}
+// The value a number box stores ("-" and anything without a number: 0).
+inline i32 box_number_value(std::string_view box_text) {
+    return static_cast<i32>(held_number_value(box_text, -kLargestBoxNumber, kLargestBoxNumber));
+}
 
 template <class List, int kCount>
 class ChoiceForm {

@@ -44,4 +44,34 @@ std::string with_capital_first(const std::string& text) {
     return out;
 }
 
+std::string in_lower_case(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+            continue;
+        }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        // UTF-8 of the code page's capitals: U+00C0..U+00DE (but U+00D7,
+        // the multiplication sign), and the S, OE, Z and Y with their marks.
+        if (c == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+            out += static_cast<char>(c);
+            out += static_cast<char>(next + 0x20);
+            ++i;
+        } else if (c == 0xC5 && (next == 0xA0 || next == 0x92 || next == 0xBD)) {
+            out += static_cast<char>(c);
+            out += static_cast<char>(next + 1);
+            ++i;
+        } else if (c == 0xC5 && next == 0xB8) {
+            out += "\xC3\xBF";  // y with diaeresis
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace vortan

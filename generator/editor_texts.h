@@ -15,4 +15,8 @@ std::string one_paragraph(const std::string& text);
 // characters are left as they are.
 std::string with_capital_first(const std::string& text);
 
+// The text in lower case (a conversation topic's subjects), the letters of
+// the 8-bit code page included.
+std::string in_lower_case(const std::string& text);
+
 }  // namespace vortan

@@ -1,7 +1,6 @@
 #include "generator/restriction_form.h"
 
 #include "generator/editor_texts.h"
-#include "generator/form_values.h"
 
 namespace vortan {
 
@@ -146,7 +145,7 @@ bool RestrictionForm::enabled(L list) const {
     return true;
 }
 
-void RestrictionForm::type_number(const std::string& text) { number_ = canonical_number(text); }
+void RestrictionForm::type_number(const std::string& text) { number_ = box_number_text(text); }
 
 void RestrictionForm::compare_with_variable() {
     other_shown_ = true;
@@ -183,7 +182,7 @@ Restriction RestrictionForm::stored() const {
             r.target = chosen(L::kOtherVariable);
         } else {
             r.relation = chosen(L::kComparison);
-            r.target = number_value(number_);
+            r.target = box_number_value(number_);
         }
         break;
     }

@@ -21,6 +21,13 @@ ToolRunner ToolRunner::system() {
         }
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     };
+    tools.owned_by_package = [run = tools.run](const QString& path) {
+        const QString query = QStandardPaths::findExecutable(QStringLiteral("dpkg-query"));
+        if (query.isEmpty()) return false;
+        if (run(query, {QStringLiteral("--search"), path})) return true;
+        // With /bin a link to /usr/bin, packages may record the shorter name.
+        return path.startsWith(QStringLiteral("/usr/")) && run(query, {QStringLiteral("--search"), path.mid(4)});
+    };
     return tools;
 }
 

@@ -117,6 +117,12 @@ void Uninstaller::remove_program_files(const char* const* names, std::size_t cou
     const QDir dir(program_folder_);
     for (std::size_t n = 0; n < count; ++n) {
         const QString path = dir.filePath(QLatin1String(names[n]));
+        // Deleting a packaged file would leave the package manager's records
+        // wrong (and, as root, break the package); the package is removed whole.
+        if (tools_.owned_by_package && entry_exists(path) && tools_.owned_by_package(path)) {
+            fail(path, QStringLiteral("installed by the system's package manager; remove the package with it"));
+            continue;
+        }
         const RemoveResult result = remove_file_entry(path);
         if (result.failed()) fail(path, result.reason);
     }

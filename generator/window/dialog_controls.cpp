@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-#include "generator/form_values.h"
+#include "generator/choice_form.h"
+#include "generator/window/combo_lists.h"
+#include "generator/window/form_controls.h"
 
 namespace vortan::generator {
 
@@ -17,16 +19,11 @@ QWidget* row_of(std::initializer_list<QWidget*> controls) {
 }
 
 QLineEdit* number_box(const std::string& text, const QString& name, std::function<void(const std::string&)> typed) {
-    auto* box = new QLineEdit(QString::fromStdString(text));
-    box->setAccessibleName(name);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        const QString kept = QString::fromStdString(canonical_number(text.toStdString()));
-        if (kept == text) return;
-        box->setText(kept);
-        box->setCursorPosition(static_cast<int>(kept.size()));
-    });
+    // "-999999999" is the longest text a box holds.
+    QLineEdit* box = canonical_box(name, box_number_text, 10);
+    box->setText(qt_text(text));
     QObject::connect(box, &QLineEdit::textChanged, box,
-                     [typed](const QString& text) { typed(text.toStdString()); });
+                     [typed = std::move(typed)](const QString& text) { typed(text.toStdString()); });
     return box;
 }
 

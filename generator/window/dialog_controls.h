@@ -1,6 +1,6 @@
-// What the task, restriction and action dialogs add to the editors' shared
-// controls (generator/window/combo_lists.h): panels of drop-downs that
-// follow a choice form, and number boxes that stay canonical as typed.
+// What the restriction and action dialogs add to the editors' shared
+// controls (generator/window/form_controls.h): panels of drop-downs that
+// follow a choice form, and their number boxes.
 #pragma once
 
 #include <QComboBox>
@@ -35,7 +35,7 @@ QComboBox* form_box(Form& form, List list, const QString& name, std::array<QComb
 }
 
 // A number box named `name`, showing `text`: what is typed is kept
-// canonical (generator/form_values.h) and handed to `typed`.
+// canonical (box_number_text, generator/choice_form.h) and handed to `typed`.
 QLineEdit* number_box(const std::string& text, const QString& name, std::function<void(const std::string&)> typed);
 
 }  // namespace vortan::generator

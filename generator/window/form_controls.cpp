@@ -1,9 +1,11 @@
 #include "generator/window/form_controls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "generator/window/combo_lists.h"
 
@@ -18,6 +20,24 @@ void keep_canonical(QLineEdit* box, std::function<std::string(std::string_view)>
         box->setText(canonical);
         box->setCursorPosition(static_cast<int>(canonical.size()));
     });
+}
+
+QLineEdit* canonical_box(const QString& accessible_name, std::function<std::string(std::string_view)> rule,
+                         int max_length) {
+    auto* box = new QLineEdit;
+    box->setAccessibleName(accessible_name);
+    box->setMaxLength(max_length);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(max_length + 2, QLatin1Char('0'))) + 12);
+    keep_canonical(box, std::move(rule));
+    return box;
+}
+
+QCheckBox* check_box(const QString& caption) { return named(new QCheckBox(caption), caption); }
+
+QPushButton* list_button(const QString& caption) {
+    auto* button = named(new QPushButton(caption), caption);
+    button->setAutoDefault(false);
+    return button;
 }
 
 QDialogButtonBox* ok_cancel(QDialog* dialog) {

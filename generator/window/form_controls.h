@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+class QCheckBox;
 class QDialog;
 class QDialogButtonBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace vortan::generator {
@@ -28,6 +30,16 @@ W* named(W* control, const QString& caption) {
 // The box's text is passed through `rule` on every change the author makes;
 // when the rule changes it, the caret goes to the end.
 void keep_canonical(QLineEdit* box, std::function<std::string(std::string_view)> rule);
+// A number box named `accessible_name`, at most `max_length` characters
+// long, kept canonical by `rule`.
+QLineEdit* canonical_box(const QString& accessible_name, std::function<std::string(std::string_view)> rule,
+                         int max_length);
+
+// A check box captioned `caption`, named after it.
+QCheckBox* check_box(const QString& caption);
+// A button that works on a list ("&Add walk"), named after its caption; it
+// never becomes the dialog's default button, so Enter still confirms.
+QPushButton* list_button(const QString& caption);
 
 // The modal dialogs end through their buttons only: no close box.
 void without_close_box(QDialog* dialog);

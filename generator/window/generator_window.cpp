@@ -25,7 +25,6 @@
 #include "generator/window/options_dialog.h"
 #include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
-#include "generator/window/task_commands.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
 #include "platform/desktop/program_icons.h"
@@ -521,7 +520,9 @@ void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
     if (kind == RecordKind::kRoom) return open_room_editor(0);
     if (kind == RecordKind::kObject) return open_object_editor(-1);
-    if (kind == RecordKind::kTask) return open_task_editor(*this, -1);
+    if (kind == RecordKind::kTask) return open_task_editor(-1);
+    if (kind == RecordKind::kEvent) return open_event_editor(-1);
+    if (kind == RecordKind::kCharacter) return open_character_editor(-1);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 
@@ -529,7 +530,9 @@ void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
     if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
     if (kind == RecordKind::kObject) return open_object_editor(row);
-    if (kind == RecordKind::kTask) return open_task_editor(*this, row);
+    if (kind == RecordKind::kTask) return open_task_editor(row);
+    if (kind == RecordKind::kEvent) return open_event_editor(row);
+    if (kind == RecordKind::kCharacter) return open_character_editor(row);
     not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
 }
 

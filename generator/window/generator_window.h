@@ -101,9 +101,13 @@ private:
     // Shows the dependency window with the tree of `task`, or empty.
     void open_dependencies(std::optional<int> task);
     // The room editor for room `room` (1-based), or to add one when 0; the
-    // object editor for object `index`, or to add one when -1.
+    // object, task, event and character editors for record `index`, or to
+    // add one when -1.
     void open_room_editor(int room);
     void open_object_editor(int index);
+    void open_task_editor(int index);
+    void open_event_editor(int index);
+    void open_character_editor(int index);
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),

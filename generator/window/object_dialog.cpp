@@ -16,6 +16,7 @@
 
 #include "generator/window/combo_lists.h"
 #include "generator/window/editor_frame.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/media_buttons.h"
 #include "generator/window/paragraph_edit.h"
 #include "generator/window/room_flag_list_widget.h"
@@ -51,12 +52,6 @@ protected:
         QLineEdit::keyPressEvent(event);
     }
 };
-
-QCheckBox* check_box(const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setAccessibleName(spoken(caption));
-    return box;
-}
 
 QSpinBox* number_box(const QString& accessible_name) {
     auto* box = new QSpinBox;

@@ -1,13 +1,16 @@
-// The main window's room and object editors: the dialog opens modally over
-// the window, and on confirmation the record is added or stored through
-// the editing rules (generator/editing.h), which keep every reference up
-// to date and ask the return-exit questions.
+// The main window's record editors: the dialog opens modally over the
+// window, and on confirmation the record is added or stored through the
+// editing rules (generator/editing.h), which keep every reference up to
+// date and ask the return-exit questions.
 #include <QListWidget>
 
+#include "generator/window/character_dialog.h"
+#include "generator/window/event_dialog.h"
 #include "generator/window/generator_window.h"
 #include "generator/window/list_window.h"
 #include "generator/window/object_dialog.h"
 #include "generator/window/room_dialog.h"
+#include "generator/window/task_dialog.h"
 #include "map/view/map_window.h"
 
 namespace vortan::generator {
@@ -46,6 +49,55 @@ void GeneratorWindow::open_object_editor(int index) {
     }
     refresh();
     list_window(RecordKind::kObject)->select(stored);
+}
+
+void GeneratorWindow::open_task_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.tasks.size();
+    TaskDialog dialog(EditorContext{doc.adventure, *ui_},
+                      editing ? &doc.adventure.tasks[static_cast<std::size_t>(index)] : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int stored = editing ? (edit_task(doc, index, dialog.task()) ? index : -1)
+                               : add_task(doc, dialog.task());
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more tasks."});
+        return;
+    }
+    session_.tasks_changed();  // the maximum score follows the tasks' scores
+    refresh();
+    list_window(RecordKind::kTask)->select(stored);
+}
+
+void GeneratorWindow::open_event_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.events.size();
+    EventDialog dialog(EditorContext{doc.adventure, *ui_},
+                       editing ? &doc.adventure.events[static_cast<std::size_t>(index)] : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int stored = editing ? (edit_event(doc, index, dialog.event()) ? index : -1)
+                               : add_event(doc, dialog.event());
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more events."});
+        return;
+    }
+    refresh();
+    list_window(RecordKind::kEvent)->select(stored);
+}
+
+void GeneratorWindow::open_character_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.characters.size();
+    CharacterDialog dialog(EditorContext{doc.adventure, *ui_},
+                           editing ? &doc.adventure.characters[static_cast<std::size_t>(index)] : nullptr, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int stored = editing ? (edit_character(doc, index, dialog.character()) ? index : -1)
+                               : add_character(doc, dialog.character());
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more characters."});
+        return;
+    }
+    refresh();
+    list_window(RecordKind::kCharacter)->select(stored);
 }
 
 }  // namespace vortan::generator

@@ -24,6 +24,7 @@
 #include "generator/window/action_dialog.h"
 #include "generator/window/combo_lists.h"
 #include "generator/window/editor_frame.h"
+#include "generator/window/form_controls.h"
 #include "generator/window/media_buttons.h"
 #include "generator/window/paragraph_edit.h"
 #include "generator/window/restriction_dialog.h"
@@ -54,13 +55,6 @@ protected:
 private:
     std::function<void()> on_enter_;
 };
-
-QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setAccessibleName(spoken(caption));
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -149,7 +143,7 @@ QWidget* TaskDialog::description_tab() {
     auto* grid = new QGridLayout(page);
 
     QComboBox* commands = command_box(form_.commands);
-    auto* help = button(QStringLiteral("?"), page);
+    auto* help = list_button(QStringLiteral("?"));
     help->setAccessibleName(QStringLiteral("Help"));
     help->setToolTip(QStringLiteral("Help"));
     connect(help, &QPushButton::clicked, this, [this] {
@@ -238,9 +232,9 @@ TaskDialog::EntryControls TaskDialog::entry_list(QWidget* page, const QString& i
     if (beside) row->addLayout(beside);
     layout->addLayout(row, 1);
     auto* buttons = new QHBoxLayout;
-    controls.add = button(QStringLiteral("&Add"), page);
-    controls.edit = button(QStringLiteral("&Edit"), page);
-    controls.remove = button(QStringLiteral("&Delete"), page);
+    controls.add = list_button(QStringLiteral("&Add"));
+    controls.edit = list_button(QStringLiteral("&Edit"));
+    controls.remove = list_button(QStringLiteral("&Delete"));
     buttons->addWidget(controls.add);
     buttons->addWidget(controls.edit);
     buttons->addWidget(controls.remove);
@@ -270,10 +264,10 @@ TaskDialog::EntryControls TaskDialog::entry_list(QWidget* page, const QString& i
 QWidget* TaskDialog::restrictions_tab() {
     auto* page = new QWidget;
     auto* arrows = new QVBoxLayout;
-    promote_ = button(QStringLiteral("\u2191"), page);
+    promote_ = list_button(QStringLiteral("\u2191"));
     promote_->setAccessibleName(QStringLiteral("Promote"));
     promote_->setToolTip(QStringLiteral("Promote"));
-    relegate_ = button(QStringLiteral("\u2193"), page);
+    relegate_ = list_button(QStringLiteral("\u2193"));
     relegate_->setAccessibleName(QStringLiteral("Relegate"));
     relegate_->setToolTip(QStringLiteral("Relegate"));
     arrows->addWidget(promote_);
@@ -356,8 +350,7 @@ QWidget* TaskDialog::reversible_tab() {
     repeatable_ = new QCheckBox(repeatable_caption);
     repeatable_->setAccessibleName(repeatable_caption.simplified());
     repeatable_->setChecked(form_.repeatable);
-    reversible_ = new QCheckBox(QStringLiteral("Reversible task"));
-    reversible_->setAccessibleName(QStringLiteral("Reversible task"));
+    reversible_ = check_box(QStringLiteral("Reversible task"));
     reversible_->setChecked(form_.reversible);
     connect(repeatable_, &QCheckBox::toggled, this, [this](bool on) {
         form_.repeatable = on;

@@ -3,7 +3,7 @@
 // filled into the form and stored back.
 #include <gtest/gtest.h>
 
-#include "generator/form_values.h"
+#include "generator/choice_form.h"
 #include "generator/task_form.h"
 #include "rich_adventure.h"
 
@@ -83,8 +83,8 @@ TEST(NumberBoxes, StayCanonicalAsTheyAreTyped) {
         {"3.5", "3", 3},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(canonical_number(row.typed), row.shown) << row.typed;
-        EXPECT_EQ(number_value(canonical_number(row.typed)), row.stored) << row.typed;
+        EXPECT_EQ(box_number_text(row.typed), row.shown) << row.typed;
+        EXPECT_EQ(box_number_value(box_number_text(row.typed)), row.stored) << row.typed;
     }
 }
 

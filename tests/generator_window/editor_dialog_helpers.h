@@ -10,9 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+
+#include "generator_window_fixture.h"
 
 namespace vortan::test {
 
@@ -62,5 +66,51 @@ inline void tick(QWidget* root, const QString& name, bool on = true) {
 }
 
 inline QTabWidget* tabs_of(QWidget* dialog) { return dialog->findChild<QTabWidget*>(); }
+
+// Replaces the whole text of a one-line box by `text`, typed key by key
+// (the number boxes keep their number at every key).
+inline void retype(QWidget* root, const QString& name, const QString& text) {
+    QLineEdit* box = control<QLineEdit>(root, name);
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Clicks the push button captioned `caption` in `dialog` (not in a dialog
+// it opened); mnemonic marks do not count.
+inline void press(QWidget* dialog, QString caption) {
+    caption.remove(QLatin1Char('&'));
+    QPushButton* button = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == caption && b->window() == dialog) button = b;
+    ASSERT_NE(button, nullptr) << "no button " << caption.toStdString();
+    button->click();
+}
+
+// Opens a modal dialog through `open` and lets `work` answer it from inside
+// its loop; `work` must close it. Dialogs opened from inside `work` are
+// answered the same way. Returns the dialog's caption.
+inline QString run_modal(const std::function<void()>& open, const std::function<void(QDialog*)>& work) {
+    QString caption;
+    bool opened = false;
+    when_dialog_opens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        opened = true;
+        if (!dialog) {
+            ADD_FAILURE() << "not a dialog";
+            return;
+        }
+        caption = dialog->windowTitle();
+        work(dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog " << caption.toStdString() << " was left open";
+            dialog->reject();
+        }
+    });
+    open();
+    EXPECT_TRUE(opened) << "no dialog opened";
+    return caption;
+}
 
 }  // namespace vortan::test

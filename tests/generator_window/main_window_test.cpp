@@ -112,19 +112,6 @@ TEST_F(GeneratorWindowTest, TheContextMenuNamesTheKindAndNeedsASelection) {
               "Maximum score: " + std::to_string(window_->session().adventure().max_score));
 }
 
-TEST_F(GeneratorWindowTest, EditingARecordWithoutItsEditorSaysItIsNotThereYet) {
-    open_rich("tale.taf");
-    const Adventure before = window_->session().adventure();
-    generator::ListWindow* events = list(RecordKind::kEvent);
-    events->select(0);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(events->list(), &enter);
-    ASSERT_EQ(ui_.told.size(), 1u);
-    EXPECT_EQ(ui_.told[0].text, "The event editor is not there yet in this version.");
-    EXPECT_EQ(window_->session().adventure(), before);
-    EXPECT_FALSE(window_->session().modified());
-}
-
 TEST_F(GeneratorWindowTest, PasswordCaptionFollowsThePassword) {
     ui_.passwords = {"secret", "secret"};
     action("Add &Password...")->trigger();

@@ -25,34 +25,10 @@ protected:
     // Opens a dialog with `open`, lets `fill` work it (it must close it),
     // and reports the dialog's caption.
     QString run_dialog(const std::function<void()>& open, const std::function<void(QDialog*)>& fill) {
-        QString caption;
-        bool opened = false;
-        when_dialog_opens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QDialog*>(modal);
-            opened = true;
-            if (!dialog) {
-                ADD_FAILURE() << "not a dialog";
-                return;
-            }
-            caption = dialog->windowTitle();
-            fill(dialog);
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                dialog->reject();
-            }
-        });
-        open();
-        EXPECT_TRUE(opened) << "no dialog opened";
-        return caption;
+        return run_modal(open, fill);
     }
 
-    static void confirm(QDialog* dialog, const QString& caption) {
-        QPushButton* button = nullptr;
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == caption) button = b;
-        ASSERT_NE(button, nullptr) << "no button " << caption.toStdString();
-        button->click();
-    }
+    static void confirm(QDialog* dialog, const QString& caption) { press(dialog, caption); }
 
     // A room named `name` added through the Create menu.
     void add_room_named(const QString& name, const std::function<void(QDialog*)>& more = {}) {

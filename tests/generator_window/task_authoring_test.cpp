@@ -19,18 +19,17 @@ namespace {
 
 class TaskAuthoringTest : public GeneratorWindowTest {
 protected:
-    // Opens a room or object dialog through `open`, lets `fill` work it and
-    // presses the button `confirm`.
-    void fill_dialog(const QString& title, const std::function<void()>& open,
-                     const std::function<void(QDialog*)>& fill, const QString& confirm) {
-        bool opened = false;
-        answer_dialog(title, [&](QDialog* dialog) {
-            opened = true;
-            fill(dialog);
-            press(control<QAbstractButton>(dialog, confirm));
-        });
-        open();
-        EXPECT_TRUE(opened) << title.toStdString();
+    // Opens a room or object dialog captioned `title` through `open`, lets
+    // `fill` work it and presses the button `confirm`.
+    static void fill_dialog(const QString& title, const std::function<void()>& open,
+                            const std::function<void(QDialog*)>& fill, const QString& confirm) {
+        EXPECT_EQ(run_modal(open,
+                            [&](QDialog* dialog) {
+                                fill(dialog);
+                                press(dialog, confirm);
+                            })
+                      .toStdString(),
+                  title.toStdString());
     }
 };
 

@@ -40,12 +40,12 @@ done
 for program in taleplay taleforge uninstall; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program is not executable"
 done
-for page in taleplay taleforge; do
+for page in taleplay taleforge uninstall; do
   ls "$prefix"/share/man/man1/"$page".1* >/dev/null 2>&1 || fail "the manual page $page(1) was not installed"
 done
 
 # The installed programs, from the installation (not the build).
-for program in "taleplay (VORTAN Runner)" "taleforge (VORTAN Generator)"; do
+for program in "taleplay (VORTAN Runner)" "taleforge (VORTAN Generator)" "uninstall (VORTAN)"; do
   name=${program%% *}
   version=$(cd "$work" && "$prefix/bin/$name" --version) || fail "$name --version exited with $?"
   [[ $version == "$program "* ]] || fail "$name --version said: $version"
@@ -54,6 +54,17 @@ for program in "taleplay (VORTAN Runner)" "taleforge (VORTAN Generator)"; do
   for option in $("$prefix/bin/$name" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
     grep -qF -- "$option" <<<"$page" || fail "$name(1) does not mention $option"
   done
+done
+# Every program answers --help without a display, and refuses an unknown
+# option with its usage and status 2.
+for name in taleplay taleforge uninstall; do
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$name" --help >"$work/help.out" 2>&1) ||
+    fail "$name --help without a display exited with $?: $(head -3 "$work/help.out")"
+  grep -qi usage "$work/help.out" || fail "$name --help shows no usage"
+  status=0
+  (cd "$work" && "$prefix/bin/$name" --no-such-option >/dev/null 2>"$work/unknown.err") || status=$?
+  ((status == 2)) || fail "$name --no-such-option exited with $status, not 2"
+  grep -qi usage "$work/unknown.err" || fail "$name --no-such-option shows no usage"
 done
 for name in cloak showcase; do
   if ! (cd "$work" && "$prefix/bin/taleplay" --check "$source/examples/$name.walk" --seed 1 \

@@ -69,6 +69,28 @@ TEST_F(UninstallerSafety, ReadOnlySettingsFileIsNotChanged) {
     }
 }
 
+TEST_F(UninstallerSafety, PackagedProgramFilesAreLeftToThePackageManager) {
+    install_everything();
+    ToolRunner tools = recording_tools();
+    QStringList asked;
+    tools.owned_by_package = [&](const QString& file) {
+        asked.append(file);
+        return file.endsWith("/taleplay") || file.endsWith("/taleforge");
+    };
+    Uninstaller uninstaller(paths_, tools);
+    uninstaller.uninstall(Choice::Both, kEverything);
+    EXPECT_TRUE(entry_exists_in(snapshot(), "opt/vortan/taleplay"));
+    EXPECT_TRUE(entry_exists_in(snapshot(), "opt/vortan/taleforge"));
+    EXPECT_FALSE(entry_exists_in(snapshot(), "opt/vortan/taleplay.hlp"));  // not packaged: goes
+    EXPECT_FALSE(entry_exists_in(snapshot(), kRunnerDesktop));           // the user's own registrations go
+    EXPECT_TRUE(uninstaller.partial());
+    ASSERT_EQ(uninstaller.failures().size(), 2);
+    for (const QString& failure : uninstaller.failures())
+        EXPECT_TRUE(failure.contains("package manager")) << failure.toStdString();
+    // Only files that are there are asked about.
+    for (const QString& file : asked) EXPECT_TRUE(file.startsWith(path("opt/vortan/"))) << file.toStdString();
+}
+
 TEST_F(UninstallerSafety, LinkedProgramFileGoesButNotItsTarget) {
     install_everything();
     write_file("elsewhere/real-taleplay", "the real program");
