@@ -97,7 +97,6 @@ protected:
 private:
     void build_menus();
     void build_lists();
-    void not_there_yet(const std::string& what);
     // Shows the dependency window with the tree of `task`, or empty.
     void open_dependencies(std::optional<int> task);
     // The room editor for room `room` (1-based), or to add one when 0; the

@@ -85,7 +85,7 @@ TEST_F(TaskDialogTest, EveryEntryOpensTheRealDialog) {
         entry.open();
         EXPECT_TRUE(opened);
     }
-    EXPECT_TRUE(ui_.told.empty());  // no "not there yet"
+    EXPECT_TRUE(ui_.told.empty());
     EXPECT_EQ(adventure(), before);
     EXPECT_FALSE(window_->session().modified());
 }
