@@ -1,6 +1,8 @@
 #include "model/line_io.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
 
 namespace vortan {
 
@@ -278,6 +280,21 @@ void LineWriter::presence_list(const std::vector<u8>& entries) {
     number(2);
     if (entries.empty()) return number(0);
     for (u8 e : entries) number(e);
+}
+
+std::optional<double> leading_decimal(std::string_view text, std::size_t* length) {
+    // Not every C++ library has from_chars for doubles; a stream in the
+    // classic locale reads the same numbers.
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    double value = 0;
+    stream >> std::noskipws >> value;
+    if (stream.fail()) return std::nullopt;
+    if (length) {
+        const std::streamoff taken = stream.tellg();
+        *length = taken < 0 ? text.size() : static_cast<std::size_t>(taken);
+    }
+    return value;
 }
 
 }  // namespace vortan

@@ -3,7 +3,9 @@
 // The bytes are Windows-1252 with CR LF line ends; texts come out as UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,5 +61,10 @@ private:
 // Conversions at the file edge.
 std::string cp1252_to_utf8(std::string_view bytes);
 std::string utf8_to_cp1252(std::string_view utf8);  // characters outside the code page become '?'
+
+// The decimal number at the start of `text` ("3.9", "-2", "1e3"), read with a
+// point as the decimal sign whatever the locale; nothing when it does not
+// start with one. `length` receives the number of characters it took.
+std::optional<double> leading_decimal(std::string_view text, std::size_t* length = nullptr);
 
 }  // namespace vortan

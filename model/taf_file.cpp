@@ -53,9 +53,9 @@ EditLoad corrupt(const std::string& description) {
 std::optional<double> parse_version(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    std::size_t length = 0;
+    std::optional<double> value = leading_decimal(text, &length);
+    if (!value || length != text.size()) return std::nullopt;
     return value;
 }
 

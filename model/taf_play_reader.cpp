@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/line_io.h"
 #include "model/scrambler.h"
 #include "model/taf_body.h"
 #include "model/taf_reader.h"
@@ -190,9 +191,7 @@ void convert_to_play(Adventure& adv, const std::function<double()>& random) {
 // The leading number of a text, as the version test reads it; 0 if none.
 double leading_number(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return leading_decimal(text).value_or(0.0);
 }
 
 PlayLoad failure(PlayLoadStatus status, Notice notice, std::string pane = {}) {

@@ -11,6 +11,7 @@
 #include "generator/text_export.h"
 #include "model/taf_file.h"
 #include "model/taf_legacy.h"
+#include "runner/web/web_release.h"
 
 namespace vortan::generator {
 
@@ -59,8 +60,9 @@ private:
     std::ostream& err_;
 };
 
-// The adventure as the Generator would hold it after opening `path`.
-std::optional<Adventure> read_adventure(const std::string& path, std::ostream& err) {
+}  // namespace
+
+std::optional<Adventure> read_adventure_for_batch(const std::string& path, std::ostream& err) {
     TerminalPrompts prompts(err);
     EditLoad load = open_for_editing(path, prompts, "");
     if (!load.ok()) {
@@ -78,12 +80,14 @@ std::optional<Adventure> read_adventure(const std::string& path, std::ostream& e
     return opened_document(std::move(load.adventure), stores_max_score).adventure;
 }
 
+namespace {
+
 using Exporter = std::optional<std::string> (*)(const std::string& path, const Adventure& adv);
 
 int run_export(const std::vector<std::string>& operands, std::ostream& err, Exporter exporter) {
     const std::string& adventure_path = operands.at(0);
     const std::string& output_path = operands.at(1);
-    const std::optional<Adventure> adv = read_adventure(adventure_path, err);
+    const std::optional<Adventure> adv = read_adventure_for_batch(adventure_path, err);
     if (!adv) return 1;
     if (auto error = exporter(output_path, *adv)) {
         err << "taleforge: could not write " << output_path << ": " << *error << "\n";
@@ -100,6 +104,25 @@ int run_export_text(const std::vector<std::string>& operands, std::ostream&, std
 
 int run_export_tads(const std::vector<std::string>& operands, std::ostream&, std::ostream& err) {
     return run_export(operands, err, write_tads_source);
+}
+
+int run_export_web(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err) {
+    const std::string& adventure_path = operands.at(0);
+    const std::string& output_folder = operands.at(1);
+    const std::string runner = runner::find_web_runner();
+    if (runner.empty()) {
+        err << "taleforge: the web Runner is not installed (it is built where Emscripten is installed)\n";
+        return 1;
+    }
+    const runner::WebRelease release = runner::release_for_web(adventure_path, runner, output_folder);
+    if (!release.ok) {
+        err << "taleforge: " << release.error << "\n";
+        return 1;
+    }
+    for (const std::string& name : release.missing_media)
+        err << "taleforge: warning: no file found for " << name << "\n";
+    out << "Released " << adventure_path << " for the web in " << output_folder << "\n";
+    return 0;
 }
 
 }  // namespace vortan::generator

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "generator/app/batch_exports.h"
+#include "generator/app/batch_lint.h"
+#include "generator/app/spelling_command.h"
 #include "generator/file_commands.h"
 
 namespace vortan::generator {
@@ -38,6 +40,10 @@ const std::vector<CommandOption>& command_options() {
     static const std::vector<CommandOption> options = {
         {"--export-text", "FILE.taf OUT.txt", "write the adventure's texts to OUT.txt", run_export_text},
         {"--export-tads", "FILE.taf OUT.t", "write the adventure as TADS source to OUT.t", run_export_tads},
+        {"--lint", "FILE.taf", "check the adventure and list its errors and warnings", run_lint},
+        {"--export-web", "FILE.taf OUTDIR", "write OUTDIR, which plays the adventure in a web browser", run_export_web},
+        {"--check-spelling", "FILE.taf", "list the words of the adventure's texts that the dictionary does not know",
+         run_check_spelling},
         {"--help", "", "show this help and exit", nullptr},
         {"--version", "", "show the version and exit", nullptr},
     };
@@ -101,7 +107,10 @@ std::string usage_text() {
     text +=
         "Builds text adventures: opens the Generator's window on FILE.taf, or on a\n"
         "new adventure without one. The other commands run without a window, and\n"
-        "without a display; they exit with status 0 on success and 1 on failure.\n"
+        "without a display; they exit with status 0 on success and 1 on failure,\n"
+        "except --lint: 1 when the adventure has an error (warnings alone give 0),\n"
+        "and --check-spelling: 0 when every word is known, 1 when some are not,\n"
+        "2 when the adventure or the dictionary cannot be read.\n"
         "\n"
         "Options:\n";
     std::size_t width = 0;

@@ -16,9 +16,13 @@
 #include <vector>
 
 #include "generator/app/command_line.h"
+#include "generator/app/spelling_command.h"
+#include "generator/spelling_files.h"
+#include "platform/settings_store.h"
 
 #include "generator/window/associations_check.h"
 #include "generator/window/generator_window.h"
+#include "generator/window/spell_checking.h"
 #include "platform/desktop/program_icons.h"
 
 namespace {
@@ -57,7 +61,14 @@ QSplashScreen* show_splash() {
 int main(int argc, char** argv) {
     using namespace vortan::generator;
     const ParsedCommandLine command = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-    if (command.kind != CommandKind::kWindow) return run_without_window(command, std::cout, std::cerr);
+    if (command.kind != CommandKind::kWindow) {
+        // --check-spelling reads the word list the Generator's settings name.
+        if (command.kind == CommandKind::kBatch)
+            set_batch_spelling_sources(
+                {vortan::platform::SettingsSection("Generator").read_text("Dictionary", vortan::spelling::kDefaultDictionary),
+                 vortan::spelling::user_words_path()});
+        return run_without_window(command, std::cout, std::cerr);
+    }
     // Without a display the toolkit would abort; say so in one line instead.
     if (!display_available()) {
         std::cerr << "taleforge: no display found; the Generator's window needs one "
@@ -72,6 +83,8 @@ int main(int argc, char** argv) {
         const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
         vortan::generator::GeneratorWindow window(program_folder);
         window.show();
+        // With spell checking on, the word list is read now, on the splash.
+        window.spelling().start_up(splash);
         QTimer::singleShot(3000, [splash] {
             if (splash) splash->close();
         });

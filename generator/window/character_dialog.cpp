@@ -18,6 +18,7 @@
 #include "generator/adventure_forms.h"
 #include "generator/editing.h"
 #include "generator/player_form.h"
+#include "generator/record_texts.h"
 #include "generator/walk_form.h"
 #include "generator/window/combo_lists.h"
 #include "generator/window/editor_frame.h"
@@ -388,8 +389,12 @@ void CharacterDialog::open_walk(int row) {
     const bool editing = row >= 0 && static_cast<size_t>(row) < walks_.size();
     WalkDialog dialog(context_, editing ? &walks_[static_cast<size_t>(row)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;  // a walk being added is not added at all
+    Walk walk = dialog.walk();
+    // A walk without steps is not kept: its text is not worth checking.
+    const std::string character = character_caption(name_->text().toStdString());
+    if (!walk.steps.empty()) context_.spell_check(character + ", walk", {{"meeting text", &walk.meet_desc}});
     const std::optional<size_t> stored =
-        confirm_walk(walks_, editing ? std::optional<size_t>(static_cast<size_t>(row)) : std::nullopt, dialog.walk());
+        confirm_walk(walks_, editing ? std::optional<size_t>(static_cast<size_t>(row)) : std::nullopt, walk);
     show_walks(stored ? static_cast<int>(*stored) : -1);
 }
 
@@ -414,10 +419,15 @@ void CharacterDialog::open_topic(int row) {
     TopicDialog dialog(context_, name_->text().toStdString(), editing ? &topics_[static_cast<size_t>(row)] : nullptr,
                        this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The subjects are checked as typed ("Paris" is right), then stored in lower case.
+    TopicForm typed = dialog.form();
+    context_.spell_check(
+        character_caption(name_->text().toStdString()) + ", topic",
+        {{"subjects", &typed.subjects}, {"reply", &typed.reply}, {"alternative reply", &typed.alt_reply}});
     if (editing) {
-        topics_[static_cast<size_t>(row)] = dialog.topic();
+        topics_[static_cast<size_t>(row)] = topic_from_form(typed);
     } else {
-        topics_.push_back(dialog.topic());
+        topics_.push_back(topic_from_form(typed));
         row = static_cast<int>(topics_.size()) - 1;
     }
     show_topics(row);

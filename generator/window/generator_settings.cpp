@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/spelling_files.h"
 #include "platform/settings_store.h"
 
 namespace vortan::generator {
@@ -33,7 +34,7 @@ GeneratorSettings read_generator_settings(const std::string& program_folder) {
     }
     g.toolbar = s.read_bool("Toolbar", true);
     g.spellcheck = s.read_number("Spellcheck", 0) == 1;
-    g.dictionary = s.read_text("Dictionary", program_folder + "/english.txt");
+    g.dictionary = s.read_text("Dictionary", spelling::kDefaultDictionary);
     g.backups = s.read_number("Backups", 1) == 1;
 
     SettingsSection shared("Shared");

@@ -23,7 +23,7 @@ struct GeneratorSettings {
     std::array<ListGeometry, kListWindowCount> lists = default_lists();
     bool toolbar = true;
     bool spellcheck = false;
-    std::string dictionary;  // program folder + "/english.txt"
+    std::string dictionary;  // the system's American English word list
     bool backups = true;
 
     std::string location;  // "Shared"/"Location": the Runner's folder

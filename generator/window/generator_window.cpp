@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -19,15 +20,18 @@
 #include "generator/text_export.h"
 #include "generator/window/adventure_text_dialogs.h"
 #include "generator/window/advanced_dialog.h"
+#include "generator/window/check_window.h"
 #include "generator/window/dependency_window.h"
 #include "generator/window/find_dialog.h"
 #include "generator/window/list_window.h"
 #include "generator/window/options_dialog.h"
 #include "generator/window/player_dialog.h"
 #include "generator/window/settings_dialog.h"
+#include "generator/window/spell_checking.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
 #include "platform/desktop/program_icons.h"
+#include "runner/web/web_release.h"
 
 namespace vortan::generator {
 
@@ -86,6 +90,7 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
     fs.program_folder = program_folder_;
     fs.master_password = settings_.master_password;
     session_.set_tads_exporter(write_tads_source);
+    spelling_ = std::make_unique<SpellChecking>(this, settings_, [this]() -> FileCommandUi& { return *ui_; });
     session_.on_game_path_changed([this](const std::string& path) {
         settings_.game_path = path;
         write_game_path_setting(path);
@@ -142,6 +147,7 @@ void GeneratorWindow::build_menus() {
     export_menu->addAction(QStringLiteral("&Module"))->setEnabled(false);
     export_vlr_action_ = command(export_menu, QStringLiteral("&Language Resource"), &GeneratorWindow::export_language_resource);
     command(export_menu, QStringLiteral("&Text data file"), &GeneratorWindow::export_text_data_file);
+    command(file, QStringLiteral("Release for the &web..."), &GeneratorWindow::release_for_web);
     file->addSeparator();
     password_action_ = command(file, QStringLiteral("Add &Password..."), &GeneratorWindow::password_command);
     command(file, QStringLiteral("Se&ttings..."), &GeneratorWindow::settings_dialog);
@@ -171,6 +177,7 @@ void GeneratorWindow::build_menus() {
     QAction* map_action = command(adventure, QStringLiteral("Show &Map"), &GeneratorWindow::show_map, QKeySequence(Qt::Key_F2));
     QAction* deps_action = command(adventure, QStringLiteral("Show &Dependencies"), &GeneratorWindow::show_dependencies,
                                    QKeySequence(Qt::Key_F3));
+    command(adventure, QStringLiteral("&Check Adventure"), &GeneratorWindow::show_check);
     QAction* run_action = command(adventure, QStringLiteral("&Run Adventure"), &GeneratorWindow::run_adventure, QKeySequence(Qt::Key_F5));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
@@ -295,6 +302,8 @@ void GeneratorWindow::refresh() {
         else if (map_->layout().cells.size() != static_cast<std::size_t>(rooms) + 1)
             map_->turn_done(std::clamp(map_->current_room(), 1, rooms));
     }
+    // An open check follows every change, so that its rows name the records they are about.
+    if (check_ && check_->isVisible()) recheck();
 }
 
 void GeneratorWindow::after_open() {
@@ -362,6 +371,45 @@ void GeneratorWindow::export_language_resource() {
 
 void GeneratorWindow::export_text_data_file() {
     vortan::export_text_data_file(*ui_, session_.adventure());
+}
+
+void GeneratorWindow::release_for_web() {
+    const std::string title = "Release for the web";
+    // The release copies the adventure's file, so it must hold what the author sees.
+    if (session_.current_file().empty() || session_.modified()) {
+        const Notice question{Icon::kQuestion, title, "The adventure must be saved before it is released. Save it now?"};
+        if (ui_->ask(question, Buttons::kYesNo) != Answer::kYes) return;
+        const bool saved = session_.current_file().empty() ? session_.save_as(*ui_) : session_.save(*ui_);
+        refresh();
+        if (!saved) return;
+    }
+    const std::string runner = runner::find_web_runner();
+    if (runner.empty()) {
+        ui_->tell(Notice{Icon::kError, title,
+                         "The web Runner is not installed, so the adventure cannot be released for the web."});
+        return;
+    }
+    const QFileInfo adventure(QString::fromStdString(session_.current_file()));
+    const QString suggested = adventure.absolutePath() + QLatin1Char('/') + adventure.completeBaseName() +
+                              QStringLiteral("-web");
+    const QString folder = web_release_folder_chooser_
+                               ? web_release_folder_chooser_(suggested)
+                               : QFileDialog::getExistingDirectory(this, QString::fromStdString(title),
+                                                                   adventure.absolutePath());
+    if (folder.isEmpty()) return;
+    const runner::WebRelease release =
+        runner::release_for_web(session_.current_file(), runner, folder.toStdString());
+    if (!release.ok) {
+        ui_->tell(Notice{Icon::kError, title, "The adventure could not be released: " + release.error});
+        return;
+    }
+    std::string text = "The adventure is released in " + folder.toStdString() +
+                       ". Put that folder on a web server and open its index.html to play.";
+    if (!release.missing_media.empty()) {
+        text += "\r\rNo file was found for:";
+        for (const std::string& name : release.missing_media) text += "\r" + name;
+    }
+    ui_->tell(Notice{release.missing_media.empty() ? Icon::kInformation : Icon::kWarning, title, text});
 }
 
 void GeneratorWindow::show_map() {
@@ -433,14 +481,19 @@ void GeneratorWindow::find() {
 void GeneratorWindow::settings_dialog() {
     SettingsDialog dialog(this, settings_.spellcheck, qs(settings_.dictionary), settings_.backups);
     if (dialog.exec() != QDialog::Accepted) return;
+    const bool was_checking = settings_.spellcheck;
+    const std::string old_dictionary = settings_.dictionary;
     settings_.spellcheck = dialog.spellcheck();
     settings_.dictionary = dialog.dictionary().toStdString();
     settings_.backups = dialog.backups();
     session_.settings().backups = settings_.backups;
+    spelling_->settings_changed(was_checking, old_dictionary);
 }
 
 void GeneratorWindow::introduction_dialog() {
-    IntroductionDialog(this, session_.document(), *ui_).exec();
+    // The text is checked once the dialog has gone, and corrected where it is stored.
+    if (IntroductionDialog(this, session_.document(), *ui_).exec() == QDialog::Accepted)
+        spelling_->check_introduction(session_.adventure());
     refresh();
 }
 
@@ -450,12 +503,14 @@ void GeneratorWindow::options_dialog() {
 }
 
 void GeneratorWindow::winning_dialog() {
-    WinningDialog(this, session_.document(), *ui_).exec();
+    if (WinningDialog(this, session_.document(), *ui_).exec() == QDialog::Accepted)
+        spelling_->check_winning(session_.adventure());
     refresh();
 }
 
 void GeneratorWindow::player_dialog() {
-    PlayerDialog(this, session_.document()).exec();
+    if (PlayerDialog(this, session_.document()).exec() == QDialog::Accepted)
+        spelling_->check_player(session_.adventure());
     refresh();
 }
 

@@ -6,11 +6,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "generator/adventure_check.h"
 #include "generator/file_commands.h"
+#include "generator/window/editor_context.h"
 #include "generator/window/generator_settings.h"
 #include "generator/window/qt_file_ui.h"
 
@@ -25,9 +28,11 @@ class MapWindow;
 
 namespace vortan::generator {
 
+class CheckWindow;
 class DependencyWindow;
 class FindDialog;
 class ListWindow;
+class SpellChecking;
 
 class GeneratorWindow : public QMainWindow {
     Q_OBJECT
@@ -42,11 +47,18 @@ public:
 
     FileSession& session() { return session_; }
     GeneratorSettings& settings() { return settings_; }
+    // The editors' spell checking (generator/window/spell_checking.h).
+    SpellChecking& spelling() { return *spelling_; }
     ListWindow* list_window(RecordKind kind) const;
     MapWindow* map_window() const { return map_.get(); }
     QMdiArea* frame() const { return mdi_; }
     QToolBar* toolbar() const { return toolbar_; }
     QString panel_text(int panel) const;  // 1..3
+    // The folder for "Release for the web..." comes from `chooser` (given
+    // the folder suggested) instead of the folder dialog; tests set it.
+    void set_web_release_folder_chooser(std::function<QString(const QString&)> chooser) {
+        web_release_folder_chooser_ = std::move(chooser);
+    }
 
     // The commands, as the menus, toolbar and list windows run them.
     void new_adventure();
@@ -61,6 +73,7 @@ public:
     void import_language_resource();
     void export_language_resource();
     void export_text_data_file();
+    void release_for_web();
     void show_map();
     // "Show &Dependencies" (F3): the winning task's tree.
     void show_dependencies();
@@ -70,6 +83,9 @@ public:
     // "&Help" → "&Search...": the Find dialog.
     void find();
     FindDialog* find_dialog() const { return find_; }
+    // "&Adventure" → "&Check Adventure": the findings of the adventure check.
+    void show_check();
+    CheckWindow* check_window() const { return check_; }
     void settings_dialog();
     // The adventure-wide dialogs of the "&Adventure" menu.
     void introduction_dialog();
@@ -95,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::function<QString(const QString&)> web_release_folder_chooser_;
     void build_menus();
     void build_lists();
     // Shows the dependency window with the tree of `task`, or empty.
@@ -107,6 +124,11 @@ private:
     void open_task_editor(int index);
     void open_event_editor(int index);
     void open_character_editor(int index);
+    // The check shown again; what a finding's row opens.
+    void recheck();
+    void open_finding(const Finding& finding);
+    // What the editors get from the window: the adventure, its questions and the spell check.
+    EditorContext editor_context();
     void after_open();
     void quit_sequence();
     QAction* command(QMenu* menu, const QString& text, void (GeneratorWindow::*slot)(),
@@ -128,6 +150,8 @@ private:
     std::unique_ptr<MapWindow> map_;
     DependencyWindow* dependencies_ = nullptr;  // created on first use
     FindDialog* find_ = nullptr;                // created on first use, then only hidden
+    CheckWindow* check_ = nullptr;              // created on first use
+    std::unique_ptr<SpellChecking> spelling_;
 };
 
 }  // namespace vortan::generator

@@ -1,7 +1,9 @@
 // The main window's record editors: the dialog opens modally over the
 // window, and on confirmation the record is added or stored through the
 // editing rules (generator/editing.h), which keep every reference up to
-// date and ask the return-exit questions.
+// date and ask the return-exit questions. With spell checking on, the
+// record's texts are checked first; the record is stored however the check
+// ended.
 #include <QListWidget>
 
 #include "generator/window/character_dialog.h"
@@ -10,21 +12,30 @@
 #include "generator/window/list_window.h"
 #include "generator/window/object_dialog.h"
 #include "generator/window/room_dialog.h"
+#include "generator/window/spell_checking.h"
 #include "generator/window/task_dialog.h"
 #include "map/view/map_window.h"
 
 namespace vortan::generator {
 
+EditorContext GeneratorWindow::editor_context() {
+    return EditorContext{session_.document().adventure, *ui_,
+                         [this](const std::string& record, const std::vector<RecordText>& texts) {
+                             spelling_->check_texts(record, texts);
+                         }};
+}
+
 void GeneratorWindow::open_room_editor(int room) {
     Document& doc = session_.document();
     const bool editing = doc.adventure.valid_room(room);
-    RoomDialog dialog(EditorContext{doc.adventure, *ui_}, editing ? &doc.adventure.room(room) : nullptr, this);
+    RoomDialog dialog(editor_context(), editing ? &doc.adventure.room(room) : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    Room checked = dialog.room();
+    spelling_->check_record(checked);
     const YesNoQuestion ask = [this](const Notice& question) {
         return ui_->ask(question, Buttons::kYesNo) == Answer::kYes;
     };
-    const int stored = editing ? (edit_room(doc, room, dialog.room(), ask) ? room : 0)
-                               : add_room(doc, dialog.room(), ask);
+    const int stored = editing ? (edit_room(doc, room, checked, ask) ? room : 0) : add_room(doc, checked, ask);
     if (stored == 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more rooms."});
         return;
@@ -38,11 +49,12 @@ void GeneratorWindow::open_room_editor(int room) {
 void GeneratorWindow::open_object_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.objects.size();
-    ObjectDialog dialog(EditorContext{doc.adventure, *ui_},
+    ObjectDialog dialog(editor_context(),
                         editing ? &doc.adventure.objects[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const int stored = editing ? (edit_object(doc, index, dialog.object()) ? index : -1)
-                               : add_object(doc, dialog.object());
+    Object checked = dialog.object();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_object(doc, index, checked) ? index : -1) : add_object(doc, checked);
     if (stored < 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more objects."});
         return;
@@ -54,11 +66,12 @@ void GeneratorWindow::open_object_editor(int index) {
 void GeneratorWindow::open_task_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.tasks.size();
-    TaskDialog dialog(EditorContext{doc.adventure, *ui_},
-                      editing ? &doc.adventure.tasks[static_cast<std::size_t>(index)] : nullptr, this);
+    TaskDialog dialog(editor_context(), editing ? &doc.adventure.tasks[static_cast<std::size_t>(index)] : nullptr,
+                      this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const int stored = editing ? (edit_task(doc, index, dialog.task()) ? index : -1)
-                               : add_task(doc, dialog.task());
+    Task checked = dialog.task();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_task(doc, index, checked) ? index : -1) : add_task(doc, checked);
     if (stored < 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more tasks."});
         return;
@@ -71,11 +84,12 @@ void GeneratorWindow::open_task_editor(int index) {
 void GeneratorWindow::open_event_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.events.size();
-    EventDialog dialog(EditorContext{doc.adventure, *ui_},
+    EventDialog dialog(editor_context(),
                        editing ? &doc.adventure.events[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const int stored = editing ? (edit_event(doc, index, dialog.event()) ? index : -1)
-                               : add_event(doc, dialog.event());
+    Event checked = dialog.event();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_event(doc, index, checked) ? index : -1) : add_event(doc, checked);
     if (stored < 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more events."});
         return;
@@ -87,11 +101,13 @@ void GeneratorWindow::open_event_editor(int index) {
 void GeneratorWindow::open_character_editor(int index) {
     Document& doc = session_.document();
     const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.characters.size();
-    CharacterDialog dialog(EditorContext{doc.adventure, *ui_},
+    CharacterDialog dialog(editor_context(),
                            editing ? &doc.adventure.characters[static_cast<std::size_t>(index)] : nullptr, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const int stored = editing ? (edit_character(doc, index, dialog.character()) ? index : -1)
-                               : add_character(doc, dialog.character());
+    // The topics and walks were checked on their own OK.
+    Character checked = dialog.character();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_character(doc, index, checked) ? index : -1) : add_character(doc, checked);
     if (stored < 0) {
         ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more characters."});
         return;

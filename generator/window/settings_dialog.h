@@ -1,10 +1,13 @@
-// "Settings": spell checking, the dictionary's location and backups.
+// "Settings": spell checking, the dictionary's location and backups. The
+// location can be typed, browsed for, or picked among the system's word
+// lists (/usr/share/dict: American English, British English and any other
+// installed).
 #pragma once
 
 #include <QDialog>
 
 class QCheckBox;
-class QLineEdit;
+class QComboBox;
 
 namespace vortan::generator {
 
@@ -19,7 +22,7 @@ public:
 private:
     void browse();
     QCheckBox* spellcheck_;
-    QLineEdit* dictionary_;
+    QComboBox* dictionary_;
     QCheckBox* backups_;
 };
 

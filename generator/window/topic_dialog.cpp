@@ -45,9 +45,8 @@ TopicDialog::TopicDialog(const EditorContext& context, const std::string& charac
     subjects_->setFocus();
 }
 
-Topic TopicDialog::topic() const {
-    return topic_from_form(TopicForm{subjects_->text().toStdString(), reply_->text(), task_->currentIndex(),
-                                     alt_reply_->text()});
+TopicForm TopicDialog::form() const {
+    return TopicForm{subjects_->text().toStdString(), reply_->text(), task_->currentIndex(), alt_reply_->text()};
 }
 
 }  // namespace vortan::generator

@@ -24,8 +24,10 @@ public:
     TopicDialog(const EditorContext& context, const std::string& character_name, const Topic* existing,
                 QWidget* parent = nullptr);
 
+    // The texts as the author typed them (the spell check reads these).
+    TopicForm form() const;
     // The topic to store: subjects in lower case, replies as one paragraph.
-    Topic topic() const;
+    Topic topic() const { return topic_from_form(form()); }
 
 private:
     QLineEdit* subjects_ = nullptr;

@@ -22,6 +22,8 @@ walkthrough and checks every reply.")
 # loads at run time are named here: the SVG icons and the window system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
-# Sounds play through GStreamer; file types are registered through xdg-mime.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils")
+# Sounds play through GStreamer; file types are registered through xdg-mime;
+# the spell checker's default dictionary is the system's American English word list.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, wamerican")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wbritish")
 include(CPack)

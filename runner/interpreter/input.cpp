@@ -56,7 +56,7 @@ void on_enter(Engine& engine, const std::string& typed) {
     }
     TurnState& turn = engine.turn;
     turn.reply_text.clear();
-    std::string line = typed.substr(std::min(typed.find_first_not_of('#'), typed.size()));
+    std::string line = typed.substr(std::min(typed.find_first_not_of(kWorldOnlyMark), typed.size()));
     line = escape_typed(line);
     echo_command(engine, line);
     line = to_lower(line);

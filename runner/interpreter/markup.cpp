@@ -93,21 +93,21 @@ FontLevel apply_font_tag(std::string tag, const FontLevel& parent) {
     FontLevel level = parent;
     replace_all(tag, "colour", "color");
 
-    if (size_t at = tag.find("color="); at != std::string::npos) {
-        std::string value = unquote(cut_at_space(attribute_rest(tag, at + 6)));
+    if (size_t at = tag.find(kFontColour); at != std::string::npos) {
+        std::string value = unquote(cut_at_space(attribute_rest(tag, at + kFontColour.size())));
         level.colour = colour_value(value);
         level.colour_from_tag = true;
     }
-    if (size_t at = tag.find("size="); at != std::string::npos) {
-        std::string value = unquote(cut_at_space(attribute_rest(tag, at + 5)));
+    if (size_t at = tag.find(kFontSize); at != std::string::npos) {
+        std::string value = unquote(cut_at_space(attribute_rest(tag, at + kFontSize.size())));
         double size = leading_number(value);
         if (!value.empty() && (value[0] == '+' || value[0] == '-')) size += parent.size;
         // Halves go to the even neighbour; a text never shrinks to nothing.
         double rounded = std::nearbyint(size);
         level.size = static_cast<int>(std::clamp(rounded, 1.0, 1000.0));
     }
-    if (size_t at = tag.find("face="); at != std::string::npos) {
-        std::string value = attribute_rest(tag, at + 5);
+    if (size_t at = tag.find(kFontFace); at != std::string::npos) {
+        std::string value = attribute_rest(tag, at + kFontFace.size());
         if (!value.empty() && value[0] == '"') {
             size_t close = value.find('"', 1);
             level.face = value.substr(1, close == std::string::npos ? std::string::npos : close - 1);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_markup.h"
+
 namespace vortan::runner {
 
 // One level of the font stack of a display call.

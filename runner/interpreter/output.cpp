@@ -61,26 +61,28 @@ void emit_run(Engine& engine, const std::string& text, const CallStyle& call, bo
 // Applies one tag; returns text to put back in front of the rest (a line break).
 std::string apply_tag(Engine& engine, const std::string& tag, CallStyle& call) {
     const std::string lower = to_lower(tag);
-    if (lower == "<i>") call.italic = true;
-    else if (lower == "</i>") call.italic = false;
-    else if (lower == "<b>") call.bold = true;
-    else if (lower == "</b>") call.bold = false;
-    else if (lower == "<u>") call.underline = true;
-    else if (lower == "</u>") call.underline = false;
-    else if (lower == "<br>") return kNl;
-    else if (lower == "<c>") call.command_colour = true;
-    else if (lower == "</c>") call.command_colour = false;
-    else if (lower == "<cls>") clear_screen(engine);
-    else if (lower == "<center>" || lower == "<centre>") call.align = Align::kCentre;
-    else if (lower == "</center>" || lower == "</centre>" || lower == "</right>") call.align = Align::kLeft;
-    else if (lower == "<right>") call.align = Align::kRight;
-    else if (lower == "</font>") {
+    switch (classify_tag(lower)) {
+    case MarkupTag::kItalicOn: call.italic = true; break;
+    case MarkupTag::kItalicOff: call.italic = false; break;
+    case MarkupTag::kBoldOn: call.bold = true; break;
+    case MarkupTag::kBoldOff: call.bold = false; break;
+    case MarkupTag::kUnderlineOn: call.underline = true; break;
+    case MarkupTag::kUnderlineOff: call.underline = false; break;
+    case MarkupTag::kLineBreak: return kNl;
+    case MarkupTag::kCommandColourOn: call.command_colour = true; break;
+    case MarkupTag::kCommandColourOff: call.command_colour = false; break;
+    case MarkupTag::kClearScreen: clear_screen(engine); break;
+    case MarkupTag::kCentre: call.align = Align::kCentre; break;
+    case MarkupTag::kRight: call.align = Align::kRight; break;
+    case MarkupTag::kAlignLeft: call.align = Align::kLeft; break;
+    case MarkupTag::kFontEnd:
         if (call.fonts.size() > 1) call.fonts.pop_back();
-    } else if (lower == "<waitkey>") {
-        wait_for_key(engine);
+        break;
+    case MarkupTag::kWaitKey: wait_for_key(engine); break;
+    case MarkupTag::kWait: wait_tenths_of_second(engine, wait_tenths(lower)); break;
+    case MarkupTag::kFont: call.fonts.push_back(apply_font_tag(tag, call.fonts.back())); break;
+    case MarkupTag::kUnknown: break;  // dropped
     }
-    if (starts_with(lower, "<wait ")) wait_tenths_of_second(engine, wait_tenths(lower));
-    if (starts_with(lower, "<font ")) call.fonts.push_back(apply_font_tag(tag, call.fonts.back()));
     return {};
 }
 

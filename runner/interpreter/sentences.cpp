@@ -98,9 +98,7 @@ std::string strip_tags(std::string_view text) {
 
 std::string unescape(std::string_view text) {
     std::string out(text);
-    replace_all(out, "&lt;", "<");
-    replace_all(out, "&gt;", ">");
-    replace_all(out, "+percent+", "%");
+    for (const TypedEscape& escape : kTypedEscapes) replace_all(out, escape.escape, std::string(1, escape.character));
     return out;
 }
 
@@ -108,12 +106,10 @@ std::string escape_typed(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char ch : text) {
-        switch (ch) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '%': out += "+percent+"; break;
-        default: out += ch;
-        }
+        std::string_view escaped(&ch, 1);
+        for (const TypedEscape& escape : kTypedEscapes)
+            if (escape.character == ch) escaped = escape.escape;
+        out += escaped;
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/adventure.h"
+#include "model/command_patterns.h"
 
 namespace vortan::runner {
 

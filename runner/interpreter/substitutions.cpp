@@ -38,13 +38,13 @@ void substitute_object(Engine& engine, std::string& text) {
     Adventure& adv = engine.adv;
     int ob = engine.turn.referenced_object;
     if (!valid_object(adv, ob)) return;
-    if (text.find("%object%") != std::string::npos) {
+    if (text.find(kObjectReference) != std::string::npos) {
         adv.objects[static_cast<size_t>(ob)].seen = 1;
-        replace_reference_word(text, "%object%", object_name(adv, ob, NameMode::kAsStored));
+        replace_reference_word(text, kObjectReference, object_name(adv, ob, NameMode::kAsStored));
     }
-    if (text.find("%theobject%") != std::string::npos) {
+    if (text.find(kTheObjectReference) != std::string::npos) {
         adv.objects[static_cast<size_t>(ob)].seen = 1;
-        replace_reference_word(text, "%theobject%", object_name(adv, ob, NameMode::kDefinite));
+        replace_reference_word(text, kTheObjectReference, object_name(adv, ob, NameMode::kDefinite));
     }
 }
 
@@ -53,9 +53,9 @@ void substitute_character(Engine& engine, std::string& text) {
     int ch = engine.turn.referenced_character;
     if (!valid_character(adv, ch)) return;
     const Character& character = adv.characters[static_cast<size_t>(ch)];
-    replace_reference_word(text, "%character%", character.name);
-    replace_reference_word(text, "%heshe%", pronoun_word(character.gender, false));
-    replace_reference_word(text, "%himher%", pronoun_word(character.gender, true));
+    replace_reference_word(text, kCharacterReference, character.name);
+    replace_reference_word(text, kHeSheReference, pronoun_word(character.gender, false));
+    replace_reference_word(text, kHimHerReference, pronoun_word(character.gender, true));
 }
 
 // %in_box%, %on_table%, %onin_desk% and their prefixed forms (%in_a box%).
@@ -76,15 +76,15 @@ void substitute_contents(Engine& engine, std::string& text, const char* marker, 
 }
 
 void substitute_status(Engine& engine, std::string& text) {
-    if (text.find("%status_") == std::string::npos) return;
+    if (text.find(kStatusReference) == std::string::npos) return;
     const Adventure& adv = engine.adv;
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) {
         const Object& object = adv.objects[static_cast<size_t>(ob)];
         const char* state = object.open_state == 5 ? "closed" : object.open_state == 6 ? "open" : nullptr;
         if (!state) continue;
-        replace_all(text, "%status_" + object.name + "%", state);
+        replace_all(text, std::string(kStatusReference) + object.name + "%", state);
         if (object.seen)
-            replace_all(text, "%status_" + object_name(adv, ob, NameMode::kAsStored) + "%", state);
+            replace_all(text, std::string(kStatusReference) + object_name(adv, ob, NameMode::kAsStored) + "%", state);
     }
 }
 
@@ -97,27 +97,27 @@ int play_seconds(Engine& engine) {
 void substitute(Engine& engine, std::string& text) {
     if (text.find('%') == std::string::npos && engine.adv.language_resources.empty()) return;
     Adventure& adv = engine.adv;
-    replace_all(text, "%score%", std::to_string(adv.score));
-    replace_all(text, "%maxscore%", std::to_string(adv.max_score));
-    replace_all(text, "%turns%", std::to_string(adv.turns));
-    replace_all(text, "%player%", adv.player.name);
+    replace_all(text, kScoreReference, std::to_string(adv.score));
+    replace_all(text, kMaxScoreReference, std::to_string(adv.max_score));
+    replace_all(text, kTurnsReference, std::to_string(adv.turns));
+    replace_all(text, kPlayerReference, adv.player.name);
     substitute_object(engine, text);
     substitute_character(engine, text);
-    replace_all(text, "%number%", std::to_string(engine.turn.referenced_number));
-    replace_all(text, "%t_number%", int2text(engine.turn.referenced_number));
-    if (text.find("%time%") != std::string::npos)
-        replace_all(text, "%time%", std::to_string(play_seconds(engine)));
-    replace_all(text, "%author%", adv.author);
-    replace_all(text, "%title%", adv.title);
-    replace_all(text, "%modified%", adv.save_date);
-    substitute_contents(engine, text, "%in_", ContentsPart::kInside);
-    substitute_contents(engine, text, "%on_", ContentsPart::kOn);
-    substitute_contents(engine, text, "%onin_", ContentsPart::kBoth);
+    replace_all(text, kNumberReference, std::to_string(engine.turn.referenced_number));
+    replace_all(text, kNumberWordReference, int2text(engine.turn.referenced_number));
+    if (text.find(kTimeReference) != std::string::npos)
+        replace_all(text, kTimeReference, std::to_string(play_seconds(engine)));
+    replace_all(text, kAuthorReference, adv.author);
+    replace_all(text, kTitleReference, adv.title);
+    replace_all(text, kModifiedReference, adv.save_date);
+    substitute_contents(engine, text, kInsideReference.data(), ContentsPart::kInside);
+    substitute_contents(engine, text, kOnReference.data(), ContentsPart::kOn);
+    substitute_contents(engine, text, kOnAndInReference.data(), ContentsPart::kBoth);
     substitute_status(engine, text);
     for (const Variable& variable : adv.variables) {
         if (variable.name.empty()) continue;
         replace_all(text, "%" + variable.name + "%", std::to_string(variable.value));
-        replace_all(text, "%t_" + variable.name + "%", int2text(variable.value));
+        replace_all(text, "%" + std::string(kVariableWordsPrefix) + variable.name + "%", int2text(variable.value));
     }
     if (!adv.language_resources.empty()) text = apply_language_resources(text, adv.language_resources);
 }

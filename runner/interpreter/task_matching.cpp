@@ -13,22 +13,6 @@ namespace vortan::runner {
 
 namespace {
 
-char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool same_ignoring_case(std::string_view text, size_t at, std::string_view part) {
-    if (at + part.size() > text.size()) return false;
-    for (size_t i = 0; i < part.size(); ++i)
-        if (lower(text[at + i]) != lower(part[i])) return false;
-    return true;
-}
-
-bool contains_ignoring_case(std::string_view text, std::string_view part) {
-    if (part.empty()) return true;
-    for (size_t at = 0; at + part.size() <= text.size(); ++at)
-        if (same_ignoring_case(text, at, part)) return true;
-    return false;
-}
-
 // Every command is matched against every pattern of every task, so the
 // patterns that need filling in are filled into one reused buffer and the
 // others are compared where they stand.
@@ -71,7 +55,8 @@ void fill_variables(const Adventure& adv, std::string& pattern) {
         std::string value;
         if (v) {
             value = std::to_string(v->value);
-        } else if (starts_with(name, "t_") && (v = find_variable(adv, name.substr(2))) != nullptr) {
+        } else if (starts_with(name, kVariableWordsPrefix) &&
+                   (v = find_variable(adv, name.substr(kVariableWordsPrefix.size()))) != nullptr) {
             value = int2text(v->value);
         } else {
             open = close;  // not a variable: the closing mark may open the next reference
@@ -115,7 +100,7 @@ void fill_characters(Engine& engine, std::string& pattern, std::string_view text
     }
     if (!search.word) return;
     engine.turn.referenced_character = search.referenced;
-    replace_reference(pattern, "%character%", *search.word);
+    replace_reference(pattern, kCharacterReference, *search.word);
 }
 
 // The pattern with its references filled in from the command.
@@ -123,7 +108,7 @@ const std::string& fill_pattern(Engine& engine, const std::string& stored, const
                                 MatchCache& cache) {
     std::string& pattern = fill_buffer();
     pattern.assign(stored);
-    if (pattern.find("%object%") != std::string::npos) {
+    if (pattern.find(kObjectReference) != std::string::npos) {
         NamedSearch& search = cache.object;
         if (!search.done) {
             search.done = true;
@@ -135,15 +120,15 @@ const std::string& fill_pattern(Engine& engine, const std::string& stored, const
             engine.turn.referenced_object = before;
         }
         if (search.referenced >= 0) engine.turn.referenced_object = search.referenced;
-        if (search.word) replace_reference(pattern, "%object%", *search.word);
+        if (search.word) replace_reference(pattern, kObjectReference, *search.word);
     }
-    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
-    if (pattern.find("%number%") != std::string::npos &&
+    if (pattern.find(kCharacterReference) != std::string::npos) fill_characters(engine, pattern, text, cache.character);
+    if (pattern.find(kNumberReference) != std::string::npos &&
         numintext(text, engine.turn.referenced_number))
-        replace_reference(pattern, "%number%", std::to_string(engine.turn.referenced_number));
-    if (pattern.find("%t_number%") != std::string::npos &&
+        replace_reference(pattern, kNumberReference, std::to_string(engine.turn.referenced_number));
+    if (pattern.find(kNumberWordReference) != std::string::npos &&
         numintext2(text, engine.turn.referenced_number))
-        replace_reference(pattern, "%t_number%", int2text(engine.turn.referenced_number));
+        replace_reference(pattern, kNumberWordReference, int2text(engine.turn.referenced_number));
     fill_variables(engine.adv, pattern);
     return pattern;
 }
@@ -159,7 +144,7 @@ const std::string& fill_reverse_pattern(Engine& engine, const std::string& store
                                         MatchCache& cache) {
     std::string& pattern = fill_buffer();
     pattern.assign(stored);
-    if (pattern.find("%object%") != std::string::npos) {
+    if (pattern.find(kObjectReference) != std::string::npos) {
         NamedSearch& search = cache.reverse_object;
         if (!search.done) {
             search.done = true;
@@ -175,9 +160,9 @@ const std::string& fill_reverse_pattern(Engine& engine, const std::string& store
             }
         }
         if (search.referenced >= 0) engine.turn.referenced_object = search.referenced;
-        if (search.word) replace_reference(pattern, "%object%", *search.word);
+        if (search.word) replace_reference(pattern, kObjectReference, *search.word);
     }
-    if (pattern.find("%character%") != std::string::npos) fill_characters(engine, pattern, text, cache.character);
+    if (pattern.find(kCharacterReference) != std::string::npos) fill_characters(engine, pattern, text, cache.character);
     return pattern;
 }
 
@@ -223,7 +208,7 @@ PatternIndex::Entry prepare(const std::string& stored, int slot, bool reverse) {
     entry.reverse = reverse;
     const size_t literal = std::min({stored.find('%'), stored.find('*'), stored.size(), entry.start.size()});
     entry.length = static_cast<std::uint8_t>(literal);
-    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower(stored[i]);
+    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower_ascii(stored[i]);
     return entry;
 }
 
@@ -250,7 +235,7 @@ const PatternIndex& pattern_index(Engine& engine) {
 bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
     if (text.size() < entry.length) return true;
     for (size_t i = 0; i < entry.length; ++i)
-        if (lower(text[i]) != entry.start[i]) return true;
+        if (lower_ascii(text[i]) != entry.start[i]) return true;
     return false;
 }
 
@@ -264,27 +249,7 @@ bool restrictions_pass(Engine& engine, int taskno, int running) {
 }  // namespace
 
 bool checkstar(std::string_view text, std::string_view pattern) {
-    // A star at either end may match nothing: "take *" matches "take".
-    static thread_local std::string padded;
-    padded.clear();
-    if (pattern.size() >= 2 && pattern[0] == '*' && pattern[1] == ' ') padded += ' ';
-    padded += text;
-    if (pattern.size() >= 2 && pattern[pattern.size() - 1] == '*' && pattern[pattern.size() - 2] == ' ')
-        padded += ' ';
-    const std::string_view t = padded;
-
-    size_t star = pattern.find('*');
-    if (star == std::string_view::npos) return equals_ignoring_case(t, pattern);
-    if (!same_ignoring_case(t, 0, pattern.substr(0, star))) return false;
-    for (;;) {
-        const size_t next = pattern.find('*', star + 1);
-        const std::string_view segment =
-            pattern.substr(star + 1, next == std::string_view::npos ? std::string_view::npos : next - star - 1);
-        if (next == std::string_view::npos)
-            return segment.size() <= t.size() && same_ignoring_case(t, t.size() - segment.size(), segment);
-        if (!contains_ignoring_case(t, segment)) return false;
-        star = next;
-    }
+    return vortan::checkstar(text, pattern);
 }
 
 int checktask(Engine& engine, const std::string& text, int running) {

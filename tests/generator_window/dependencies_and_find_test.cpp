@@ -18,6 +18,7 @@
 #include "generator/window/dependency_window.h"
 #include "generator/window/find_dialog.h"
 #include "platform/settings_store.h"
+#include "runner/web/web_release.h"
 
 namespace vortan::test {
 namespace {
@@ -269,6 +270,50 @@ TEST_F(GeneratorWindowTest, SaveAsOffersTadsSourceAndWritesIt) {
     EXPECT_EQ(read_bytes(path("tale.t")), tads_source(window_->session().adventure()));
     EXPECT_EQ(window_->session().current_file(), path("tale.taf"));
     EXPECT_EQ(window_->windowTitle().toStdString(), "VORTAN Generator - " + window_->session().adventure().title);
+}
+
+TEST_F(GeneratorWindowTest, ReleaseForTheWebSavesFirstAndWritesTheChosenFolder) {
+    open_rich("tale.taf");
+    window_->session().set_modified();
+    QString suggested;
+    window_->set_web_release_folder_chooser([&](const QString& folder) {
+        suggested = folder;
+        return QString::fromStdString(path("site"));
+    });
+    ui_.answers.push_back(Answer::kYes);  // save it now
+    action("Release for the &web...")->trigger();
+
+    ASSERT_EQ(ui_.asked.size(), 1u);
+    EXPECT_EQ(ui_.asked[0].text, "The adventure must be saved before it is released. Save it now?");
+    EXPECT_FALSE(window_->session().modified());
+    ASSERT_EQ(ui_.told.size(), 1u);
+    if (runner::find_web_runner().empty()) {
+        // Built without Emscripten: the author is told why nothing happens.
+        EXPECT_EQ(ui_.told[0].text, "The web Runner is not installed, so the adventure cannot be released for the web.");
+        EXPECT_FALSE(fs::exists(path("site")));
+        return;
+    }
+    EXPECT_EQ(suggested.toStdString(), path("tale-web"));
+    EXPECT_EQ(ui_.told[0].text.rfind("The adventure is released in " + path("site"), 0), 0u) << ui_.told[0].text;
+    EXPECT_EQ(read_bytes(path("site/tale.taf")), read_bytes(path("tale.taf")));
+    for (const char* name : runner::kWebRunnerFiles) EXPECT_TRUE(fs::exists(path("site") + "/" + name)) << name;
+    EXPECT_NE(read_bytes(path("site/game.json")).find("\"adventure\": \"tale.taf\""), std::string::npos);
+}
+
+TEST_F(GeneratorWindowTest, ReleaseForTheWebDoesNothingWhenTheAuthorDoesNotSave) {
+    open_rich("tale.taf");
+    window_->session().set_modified();
+    bool chooser_shown = false;
+    window_->set_web_release_folder_chooser([&](const QString&) {
+        chooser_shown = true;
+        return QString::fromStdString(path("site"));
+    });
+    ui_.answers.push_back(Answer::kNo);
+    action("Release for the &web...")->trigger();
+    EXPECT_FALSE(chooser_shown);
+    EXPECT_TRUE(window_->session().modified());
+    EXPECT_TRUE(ui_.told.empty());
+    EXPECT_FALSE(fs::exists(path("site")));
 }
 
 }  // namespace

@@ -1,79 +1,15 @@
 // taleforge run as a process: --help, --version, unknown options, the
-// exports without a window or a display, and the one-line refusal of the
-// window without a display.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// exports and the spelling check without a window or a display, and the
+// one-line refusal of the window without a display.
+#include "taleforge_process_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <algorithm>
 
-#include "generator/rich_adventure.h"
 #include "generator/tads_export.h"
 #include "generator/text_export.h"
-#include "model/taf_file.h"
 
 namespace vortan::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path taleforge_path() {
-    // The test program lives in <build>/tests, the Generator in <build>/generator/window.
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "generator" / "window" / "taleforge";
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-class TaleforgeProcessTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("taleforge_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "config");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs taleforge with `args` (already quoted for the shell) and no
-    // display at all; standard input from `input`.
-    Outcome run(const std::string& args, const std::string& input = "") const {
-        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
-        std::ofstream(in, std::ios::binary) << input;
-        const std::string command = "cd '" + dir_.string() +
-                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" +
-                                    (dir_ / "config").string() + "' '" + taleforge_path().string() + "' " + args +
-                                    " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
-        Outcome result;
-        const int raw = std::system(command.c_str());
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = read_file(out);
-        result.err = read_file(err);
-        return result;
-    }
-
-    // The rich adventure saved as `name` (with `password`, blank for none).
-    Adventure saved(const std::string& name, const std::string& password = "        ") const {
-        Adventure adv = rich_adventure();
-        const SaveResult saved = save_adventure((dir_ / name).string(), adv, password);
-        EXPECT_TRUE(saved.ok);
-        adv.save_date = saved.save_date;
-        return adv;
-    }
-
-    fs::path dir_;
-};
 
 TEST_F(TaleforgeProcessTest, HelpAndVersionPrintAndExit) {
     const Outcome help = run("--help");
@@ -81,6 +17,7 @@ TEST_F(TaleforgeProcessTest, HelpAndVersionPrintAndExit) {
     EXPECT_EQ(help.out.rfind("Usage: taleforge [FILE.taf]\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--export-text FILE.taf OUT.txt"), std::string::npos);
     EXPECT_NE(help.out.find("--export-tads FILE.taf OUT.t"), std::string::npos);
+    EXPECT_NE(help.out.find("--check-spelling FILE.taf"), std::string::npos);
     EXPECT_EQ(help.err, "");
     const Outcome version = run("--version");
     EXPECT_EQ(version.status, 0);
@@ -89,7 +26,7 @@ TEST_F(TaleforgeProcessTest, HelpAndVersionPrintAndExit) {
 
 TEST_F(TaleforgeProcessTest, AWrongCommandLinePrintsTheUsageAndExitsWithTwo) {
     for (const char* args : {"--bogus", "-x story.taf", "--export-text story.taf", "--export-tads a.taf b.t c",
-                             "--help --version"}) {
+                             "--help --version", "--check-spelling", "--check-spelling a.taf b.taf"}) {
         SCOPED_TRACE(args);
         const Outcome outcome = run(args);
         EXPECT_EQ(outcome.status, 2);
@@ -161,6 +98,85 @@ TEST_F(TaleforgeProcessTest, TheWindowWithoutADisplaySaysSoInOneLine) {
         EXPECT_NE(outcome.err.find("no display"), std::string::npos) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
+}
+
+// --check-spelling reads the word list that the Generator's settings name
+// (here the tests' small list) and the user's own words.
+class CheckSpellingProcessTest : public TaleforgeProcessTest {
+protected:
+    void SetUp() override {
+        TaleforgeProcessTest::SetUp();
+        dictionary_ = fs::path(VORTAN_TEST_DATA).parent_path() / "generator" / "data" / "spelling_words.txt";
+        use_dictionary(dictionary_.string());
+    }
+    void use_dictionary(const std::string& path) const {
+        fs::create_directories(dir_ / "config" / "VORTAN");
+        std::ofstream(dir_ / "config" / "VORTAN" / "VORTAN.conf") << "[Generator]\nDictionary=" << path << "\n";
+    }
+    void save(const std::string& name, const Adventure& adv) const {
+        ASSERT_TRUE(save_adventure((dir_ / name).string(), adv, "        ").ok);
+    }
+    static Adventure cellar(const std::string& long_desc) {
+        Adventure adv;
+        adv.title = "The house";
+        adv.not_understood = "You don't see it.";
+        adv.rooms.resize(1);
+        adv.rooms[0].short_desc = "Cellar";
+        adv.rooms[0].long_desc = long_desc;
+        return adv;
+    }
+    fs::path dictionary_;
+};
+
+TEST_F(CheckSpellingProcessTest, ListsEachUnknownWordAndExitsWithOne) {
+    Adventure adv = cellar("A glorbnax sat on teh mat; teh 3rd of 42 steps, e.g. well-known.");
+    Object lamp;
+    lamp.prefix = "a";
+    lamp.name = "lamp";
+    lamp.description = "A brass lamp in Paris, not paris.";
+    adv.objects.push_back(lamp);
+    save("my tale.taf", adv);
+    const Outcome outcome = run("--check-spelling 'my tale.taf'");
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Room 1 \"Cellar\", long description: glorbnax\n"
+              "Room 1 \"Cellar\", long description: teh\n"
+              "Object 1 \"a lamp\", description: not\n"
+              "Object 1 \"a lamp\", description: paris\n");
+    EXPECT_EQ(outcome.err, "taleforge: 4 unknown words in my tale.taf\n");
+
+    // The user's own words count; nothing is written by the check.
+    fs::create_directories(dir_ / "data" / "vortan");
+    std::ofstream(dir_ / "data" / "vortan" / "added-words.txt") << "glorbnax\r\nnot\r\n";
+    const std::string list_before = read_file(dictionary_);
+    const Outcome with_own = run("--check-spelling 'my tale.taf'");
+    EXPECT_EQ(with_own.status, 1);
+    EXPECT_EQ(with_own.out,
+              "Room 1 \"Cellar\", long description: teh\n"
+              "Object 1 \"a lamp\", description: paris\n");
+    EXPECT_EQ(read_file(dictionary_), list_before);
+    EXPECT_EQ(read_file(dir_ / "data" / "vortan" / "added-words.txt"), "glorbnax\r\nnot\r\n");
+}
+
+TEST_F(CheckSpellingProcessTest, ExitsWithZeroWhenEveryWordIsKnown) {
+    save("clean.taf", cellar("The 3rd of 42 stone steps lead down, e.g. into the dark; don't see."));
+    const Outcome outcome = run("--check-spelling clean.taf");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out + outcome.err, "");
+}
+
+TEST_F(CheckSpellingProcessTest, ExitsWithTwoWhenItCannotCheck) {
+    save("clean.taf", cellar("The cellar."));
+    const Outcome missing = run("--check-spelling nowhere.taf");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "taleforge: nowhere.taf: Adventure file not found.\n");
+
+    use_dictionary((dir_ / "english.txt").string());
+    const Outcome no_words = run("--check-spelling clean.taf");
+    EXPECT_EQ(no_words.status, 2);
+    EXPECT_EQ(no_words.out, "");
+    EXPECT_EQ(no_words.err, "taleforge: cannot check spelling: the dictionary " + (dir_ / "english.txt").string() +
+                                " could not be read: No such file or directory\n");
 }
 
 }  // namespace

@@ -171,5 +171,24 @@ TEST(RoomLists, ReaderRefusesBadModesAndIndexes) {
     EXPECT_THROW(presence.presence_list(3), FormatError);
 }
 
+TEST(LeadingDecimal, ReadsThePointAsDecimalSignWhateverTheLocale) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"3.9", 3.9, 3},        {"3.90 release", 3.9, 4}, {"-2", -2.0, 2}, {"1e3", 1000.0, 3},
+        {"4", 4.0, 1},          {"", std::nullopt, 0},    {"v3", std::nullopt, 0},
+        {" 3.9", std::nullopt, 0},  // blanks are the caller's to skip
+    };
+    for (const Case& c : cases) {
+        size_t length = 99;
+        const std::optional<double> value = leading_decimal(c.text, &length);
+        EXPECT_EQ(value, c.value) << c.text;
+        if (c.value) EXPECT_EQ(length, c.length) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vortan

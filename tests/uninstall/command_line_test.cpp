@@ -36,7 +36,9 @@ TEST(UninstallCommandLine, AnswersOrOpensTheWindow) {
         EXPECT_EQ(status, test.status) << shown;
         EXPECT_EQ(out.str().rfind(test.out_starts_with, 0), 0u) << shown << ": " << out.str();
         EXPECT_NE(err.str().find(test.err_contains), std::string::npos) << shown << ": " << err.str();
-        if (test.status == 2) EXPECT_TRUE(out.str().empty()) << shown;
+        if (test.status == 2) {
+            EXPECT_TRUE(out.str().empty()) << shown;
+        }
     }
 }
 
