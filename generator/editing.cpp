@@ -210,7 +210,8 @@ bool delete_task(Document& doc, int index) {
 
 bool insert_task(Document& doc, int index) {
     Adventure& adv = doc.adventure;
-    if (!valid(adv.tasks, index) || full(adv.tasks)) return false;
+    const bool first_task = adv.tasks.empty() && index == 0;
+    if ((!valid(adv.tasks, index) && !first_task) || full(adv.tasks)) return false;
     renumber_task_references(adv, Renumbering::insertion(index));
     Task inserted;
     inserted.commands[0] = "-Inserted task-";

@@ -83,7 +83,8 @@ int duplicate_object(Document& doc, int index);  // appended; -1 for a bad index
 int add_task(Document& doc, Task task);
 bool edit_task(Document& doc, int index, Task edited);
 bool delete_task(Document& doc, int index);
-// An empty task "-Inserted task-" before the task at `index`.
+// An empty task "-Inserted task-" before the task at `index` (index 0 in an
+// empty table: the first task).
 bool insert_task(Document& doc, int index);
 // A copy of the task at `index` placed right after it.
 bool duplicate_task(Document& doc, int index);

@@ -306,10 +306,6 @@ void GeneratorWindow::refresh() {
     if (check_ && check_->isVisible()) recheck();
 }
 
-void GeneratorWindow::not_there_yet(const std::string& what) {
-    ui_->tell(Notice{Icon::kInformation, "VORTAN Generator", what + " is not there yet in this version."});
-}
-
 void GeneratorWindow::after_open() {
     for (ListWindow* list : lists_) {
         const bool any = record_count(session_.adventure(), list->kind()) > 0;
@@ -573,20 +569,24 @@ void GeneratorWindow::show_list(RecordKind kind) {
 
 void GeneratorWindow::add_record(RecordKind kind) {
     show_list(kind);
-    if (kind == RecordKind::kRoom) return open_room_editor(0);
-    if (kind == RecordKind::kObject) return open_object_editor(-1);
-    if (kind == RecordKind::kEvent) return open_event_editor(-1);
-    if (kind == RecordKind::kCharacter) return open_character_editor(-1);
-    not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
+    switch (kind) {
+    case RecordKind::kRoom: return open_room_editor(0);
+    case RecordKind::kObject: return open_object_editor(-1);
+    case RecordKind::kTask: return open_task_editor(-1);
+    case RecordKind::kEvent: return open_event_editor(-1);
+    case RecordKind::kCharacter: return open_character_editor(-1);
+    }
 }
 
 void GeneratorWindow::edit_record(RecordKind kind, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_count(session_.adventure(), kind)) return;
-    if (kind == RecordKind::kRoom) return open_room_editor(row + 1);
-    if (kind == RecordKind::kObject) return open_object_editor(row);
-    if (kind == RecordKind::kEvent) return open_event_editor(row);
-    if (kind == RecordKind::kCharacter) return open_character_editor(row);
-    not_there_yet("The " + ListWindow::noun(kind).toStdString() + " editor");
+    switch (kind) {
+    case RecordKind::kRoom: return open_room_editor(row + 1);
+    case RecordKind::kObject: return open_object_editor(row);
+    case RecordKind::kTask: return open_task_editor(row);
+    case RecordKind::kEvent: return open_event_editor(row);
+    case RecordKind::kCharacter: return open_character_editor(row);
+    }
 }
 
 void GeneratorWindow::delete_record(RecordKind kind, int row) {
@@ -605,12 +605,16 @@ void GeneratorWindow::delete_record(RecordKind kind, int row) {
 }
 
 void GeneratorWindow::insert_task(int row) {
+    // An empty Tasks list gains its first task.
+    if (row < 0 && session_.adventure().tasks.empty()) row = 0;
     if (row < 0 || !vortan::insert_task(session_.document(), row)) return;
     session_.tasks_changed();
     refresh();
 }
 
 void GeneratorWindow::duplicate_task(int row) {
+    // With no task to copy, an empty Tasks list gains an empty first task.
+    if (session_.adventure().tasks.empty()) return insert_task(0);
     if (row < 0 || !vortan::duplicate_task(session_.document(), row)) return;
     session_.tasks_changed();
     refresh();

@@ -114,19 +114,19 @@ private:
     std::function<QString(const QString&)> web_release_folder_chooser_;
     void build_menus();
     void build_lists();
-    void not_there_yet(const std::string& what);
     // Shows the dependency window with the tree of `task`, or empty.
     void open_dependencies(std::optional<int> task);
     // The room editor for room `room` (1-based), or to add one when 0; the
-    // object editor for object `index`, or to add one when -1.
+    // object, task, event and character editors for record `index`, or to
+    // add one when -1.
     void open_room_editor(int room);
     void open_object_editor(int index);
+    void open_task_editor(int index);
+    void open_event_editor(int index);
+    void open_character_editor(int index);
     // The check shown again; what a finding's row opens.
     void recheck();
     void open_finding(const Finding& finding);
-    // The event and character editors for record `index`, or to add one when -1.
-    void open_event_editor(int index);
-    void open_character_editor(int index);
     // What the editors get from the window: the adventure, its questions and the spell check.
     EditorContext editor_context();
     void after_open();

@@ -75,7 +75,9 @@ ListWindow::ListWindow(RecordKind kind, QWidget* parent)
         connect(duplicate, &QAction::triggered, this, [this] { emit duplicate_task_requested(selected()); });
         QAction* deps = menu_->addAction(QStringLiteral("&Show Dependencies"));
         connect(deps, &QAction::triggered, this, [this] { emit dependencies_requested(selected()); });
-        needs_selection_ << insert << duplicate << deps;
+        needs_selection_ << deps;
+        // An empty Tasks list can gain its first task through these too.
+        needs_line_or_empty_ << insert << duplicate;
     }
     set_lines({});
 }
@@ -109,6 +111,7 @@ QMenu* ListWindow::context_menu() {
 void ListWindow::update_menu() {
     const bool any = selected() >= 0;
     for (QAction* a : needs_selection_) a->setEnabled(any);
+    for (QAction* a : needs_line_or_empty_) a->setEnabled(any || list_->count() == 0);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {

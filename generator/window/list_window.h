@@ -55,6 +55,7 @@ private:
     QLabel* count_;
     QMenu* menu_;
     QList<QAction*> needs_selection_;
+    QList<QAction*> needs_line_or_empty_;
 };
 
 }  // namespace vortan::generator

@@ -13,6 +13,7 @@
 #include "generator/window/object_dialog.h"
 #include "generator/window/room_dialog.h"
 #include "generator/window/spell_checking.h"
+#include "generator/window/task_dialog.h"
 #include "map/view/map_window.h"
 
 namespace vortan::generator {
@@ -60,6 +61,24 @@ void GeneratorWindow::open_object_editor(int index) {
     }
     refresh();
     list_window(RecordKind::kObject)->select(stored);
+}
+
+void GeneratorWindow::open_task_editor(int index) {
+    Document& doc = session_.document();
+    const bool editing = index >= 0 && static_cast<std::size_t>(index) < doc.adventure.tasks.size();
+    TaskDialog dialog(editor_context(), editing ? &doc.adventure.tasks[static_cast<std::size_t>(index)] : nullptr,
+                      this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Task checked = dialog.task();
+    spelling_->check_record(checked);
+    const int stored = editing ? (edit_task(doc, index, checked) ? index : -1) : add_task(doc, checked);
+    if (stored < 0) {
+        ui_->tell(Notice{Icon::kWarning, "", "The adventure cannot hold more tasks."});
+        return;
+    }
+    session_.tasks_changed();  // the maximum score follows the tasks' scores
+    refresh();
+    list_window(RecordKind::kTask)->select(stored);
 }
 
 void GeneratorWindow::open_event_editor(int index) {

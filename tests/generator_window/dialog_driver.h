@@ -86,6 +86,14 @@ inline void click_line(QListWidget* list, int row, Qt::KeyboardModifiers keys = 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(list->item(row)).center());
 }
 
+// Clicks the line that reads `text`.
+inline void click_line(QListWidget* list, const QString& text) {
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "no line \"" << text.toStdString() << "\"";
+    click_line(list, list->row(found.front()));
+}
+
 inline void double_click_line(QListWidget* list, int row) {
     ASSERT_NE(list, nullptr);
     ASSERT_LT(row, list->count());
@@ -148,6 +156,13 @@ inline void click_tab(QTabWidget* tabs, const QString& caption) {
             return;
         }
     ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
+// Shows the tab `caption` of the dialog's tabs with a click; returns its page.
+inline QWidget* open_tab(QWidget* dialog, const QString& caption) {
+    auto* tabs = dialog ? dialog->findChild<QTabWidget*>() : nullptr;
+    click_tab(tabs, caption);
+    return page(tabs, caption);
 }
 
 // Runs `answer` inside the loop of the next modal dialog captioned `caption`

@@ -192,11 +192,6 @@ TEST_F(EditorTest, EveryEntryOpensTheObjectEditorAndEditingCanBeCancelled) {
     ASSERT_NE(toolbar_add, nullptr);
     EXPECT_EQ(run_dialog([&] { toolbar_add->trigger(); }, [](QDialog* d) { d->reject(); }), "Add an object");
     EXPECT_EQ(adventure(), before);
-    // The other editors are still to come.
-    list(RecordKind::kTask)->select(0);
-    QApplication::sendEvent(list(RecordKind::kTask)->list(), &enter);
-    ASSERT_EQ(ui_.told.size(), 1u);
-    EXPECT_EQ(ui_.told[0].text, "The task editor is not there yet in this version.");
 }
 
 TEST_F(EditorTest, TheObjectEditorStoresItsEncodings) {

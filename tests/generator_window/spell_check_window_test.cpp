@@ -3,6 +3,7 @@
 // word list read at start-up on the splash, from the Settings dialog, and
 // the one message when it cannot be read.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -269,6 +270,27 @@ TEST_F(SpellCheckWindowTest, TheEventEditorChecksItsTextsInOrderAndReplaceAllRea
     ASSERT_EQ(adv.events.size(), 1u);
     EXPECT_EQ(adv.events[0].start_text, "The cat sat.");
     EXPECT_EQ(adv.events[0].finish_text, "The dog sat on the mat.");
+}
+
+TEST_F(SpellCheckWindowTest, TheTaskEditorChecksItsMessagesInOrderBeforeTheTaskIsStored) {
+    on_each_word({replace("Task \"see lamp\", completion message", "teh", "the"),
+                  replace("Task \"see lamp\", additional message", "heer", "here")});
+    run_modal([this] { click_menu(window_.get(), "&Create", "&Task..."); },
+              [](QDialog* d) {
+                  auto* commands = control<QComboBox>(d, "What the user must type:");
+                  commands->setFocus();
+                  QTest::keyClicks(commands->lineEdit(), "see lamp");
+                  QTest::keyClick(commands->lineEdit(), Qt::Key_Return);
+                  type_into(control<QPlainTextEdit>(d, "Message upon completion:"), "You see teh lamp.");
+                  type_into(control<QPlainTextEdit>(d, "Additional Message:"), "It is dark heer.");
+                  press(d, "Add task");
+              });
+    EXPECT_TRUE(steps_.empty());
+    const Adventure& adv = window_->session().adventure();
+    ASSERT_FALSE(adv.tasks.empty());
+    EXPECT_EQ(adv.tasks.back().commands[0], "see lamp");
+    EXPECT_EQ(adv.tasks.back().completion_msg, "You see the lamp.");
+    EXPECT_EQ(adv.tasks.back().extra_msg, "It is dark here.");
 }
 
 TEST_F(SpellCheckWindowTest, ThePlayerDialogIsCheckedAfterItsOK) {

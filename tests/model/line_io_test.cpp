@@ -186,7 +186,9 @@ TEST(LeadingDecimal, ReadsThePointAsDecimalSignWhateverTheLocale) {
         size_t length = 99;
         const std::optional<double> value = leading_decimal(c.text, &length);
         EXPECT_EQ(value, c.value) << c.text;
-        if (c.value) EXPECT_EQ(length, c.length) << c.text;
+        if (c.value) {
+            EXPECT_EQ(length, c.length) << c.text;
+        }
     }
 }
 
