@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/language_resources.h"
-#include "runner/interpreter/expression.h"
+#include "runner/turn/expression.h"
 
 namespace {
 

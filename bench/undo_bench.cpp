@@ -13,7 +13,7 @@
 #include "model/scrambler.h"
 #include "model/taf_body.h"
 #include "model/taf_reader.h"
-#include "runner/undo_history.h"
+#include "runner/state/undo_history.h"
 
 #if __has_include("large_adventure.h")
 #include "large_adventure.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_common.h"
-#include "runner/interpreter/expression.h"
+#include "runner/turn/expression.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<vortan::Variable> variables = {

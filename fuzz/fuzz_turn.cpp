@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/fuzz_common.h"
-#include "runner/engine.h"
-#include "runner/scripted_frontend.h"
+#include "runner/game/engine.h"
+#include "runner/scripted/scripted_frontend.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "model/taf_file.h"
+#include "platform/desktop_files.h"
 
 namespace vortan {
 
@@ -15,26 +16,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file types the Generator opens, in the order the check asks about them.
 struct Kind {
-    const char* extension;
-    const char* mime_type;
-    const char* package;
-    const char* comment;
+    const platform::FileType& type;
     const char* question;
     AssociationIcon icon;
 };
 
-constexpr Kind kKinds[] = {
-    {"taf", "application/x-vortan-adventure", "vortan-adventure.xml", "VORTAN Text Adventure",
-     "TAF files are not correctly associated.  Would you like to associate them now?", AssociationIcon::kAdventure},
-    {"vlr", "text/x-vortan-language-resource", "vortan-language-resource.xml", "VORTAN Language Resource",
+const Kind kKinds[] = {
+    {platform::kAdventureType, "TAF files are not correctly associated.  Would you like to associate them now?",
+     AssociationIcon::kAdventure},
+    {platform::kLanguageResourceType,
      "VLR files are not correctly associated.  Would you like to associate them now?",
      AssociationIcon::kLanguageResource},
-    {"vmf", "application/x-vortan-module", "vortan-module.xml", "VORTAN Module",
-     "VMF files are not correctly associated.  Would you like to associate them now?", AssociationIcon::kModule},
+    {platform::kModuleType, "VMF files are not correctly associated.  Would you like to associate them now?",
+     AssociationIcon::kModule},
 };
-
-constexpr char kDesktopId[] = "vortan-taleforge.desktop";
 constexpr char kNotSetUp[] = "VORTAN Generator has not been fully set up.  Would you like to do this now?";
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -68,10 +65,11 @@ std::string desktop_value(const std::string& entry, const std::string& key) {
 
 // The entry opens files of `mime_type` with this program (or with
 // "taleforge" found on the PATH, as a system-wide installation writes it).
+// Entries written before the path was escaped quote it plainly.
 bool entry_is_right(const std::string& entry, const std::string& program_path, const std::string& mime_type) {
     const std::string exec = desktop_value(entry, "Exec");
-    const bool runs_us = exec == "\"" + program_path + "\" %f" || exec == program_path + " %f" ||
-                         exec == "taleforge %f";
+    const bool runs_us = exec == platform::exec_argument(program_path) + " %f" ||
+                         exec == "\"" + program_path + "\" %f" || exec == "taleforge %f";
     const std::string types = ";" + desktop_value(entry, "MimeType");
     return runs_us && types.find(";" + mime_type + ";") != std::string::npos;
 }
@@ -107,49 +105,30 @@ void write(const fs::path& path, const std::string& text, AssociationOutcome& ou
 }  // namespace
 
 std::string mime_package_text(const std::string& extension) {
-    for (const Kind& k : kKinds) {
-        if (extension != k.extension) continue;
-        std::string text =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-            "  <mime-type type=\"" + std::string(k.mime_type) + "\">\n"
-            "    <comment>" + k.comment + "</comment>\n";
-        if (extension == "vlr") text += "    <sub-class-of type=\"text/plain\"/>\n";
-        text += "    <glob pattern=\"*." + extension + "\"/>\n  </mime-type>\n</mime-info>\n";
-        return text;
-    }
+    for (const Kind& k : kKinds)
+        if (extension == k.type.extension) return platform::mime_package(k.type);
     return {};
 }
 
 std::string generator_desktop_entry(const std::string& program_path) {
-    std::string types;
-    for (const Kind& k : kKinds) types += std::string(k.mime_type) + ";";
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=VORTAN Generator\n"
-           "GenericName=Text Adventure Editor\n"
-           "Comment=Write text adventures for the VORTAN Runner\n"
-           "Exec=\"" + program_path + "\" %f\n"
-           "Terminal=false\n"
-           "Categories=Development;Game;\n"
-           "MimeType=" + types + "\n";
+    return platform::desktop_entry(platform::generator_program(), program_path);
 }
 
 AssociationOutcome check_associations(const AssociationEnvironment& env, const AssociationQuestion& ask) {
     AssociationOutcome outcome;
     Asker asker(ask, outcome);
     const fs::path user_packages = fs::path(env.data_home) / "mime" / "packages";
-    const fs::path user_entry = fs::path(env.data_home) / "applications" / kDesktopId;
+    const fs::path user_entry = fs::path(env.data_home) / "applications" / platform::kGeneratorDesktopId;
     bool entry_written = false;  // one entry serves all three kinds
     for (const Kind& k : kKinds) {
-        if (!find_data_file(env, std::string("mime/packages/") + k.package)) {
+        if (!find_data_file(env, std::string("mime/packages/") + k.type.package)) {
             if (!asker.yes(kNotSetUp, AssociationIcon::kProgram)) continue;
-            write(user_packages / k.package, mime_package_text(k.extension), outcome, outcome.mime_written);
+            write(user_packages / k.type.package, platform::mime_package(k.type), outcome, outcome.mime_written);
         }
         // The user's entry wins over the system's, so it is the one to judge.
-        const auto entry_path = find_data_file(env, std::string("applications/") + kDesktopId);
+        const auto entry_path = find_data_file(env, std::string("applications/") + platform::kGeneratorDesktopId);
         const std::optional<std::string> entry = entry_path ? read_file(*entry_path) : std::nullopt;
-        if (entry_written || (entry && entry_is_right(*entry, env.program_path, k.mime_type))) continue;
+        if (entry_written || (entry && entry_is_right(*entry, env.program_path, k.type.mime_type))) continue;
         if (!asker.yes(entry ? k.question : kNotSetUp, entry ? k.icon : AssociationIcon::kProgram)) continue;
         write(user_entry, generator_desktop_entry(env.program_path), outcome, outcome.desktop_written);
         entry_written = true;

@@ -22,7 +22,7 @@ int dynamic_position(const Adventure& adv, int object) {
 // The object of a stored "k-th dynamic object" reference (k 1-based), -1 when there is none.
 int dynamic_object(const Adventure& adv, long long k) {
     if (k < 1 || k > static_cast<long long>(adv.objects.size())) return -1;
-    return xns(adv, static_cast<int>(k - 1), SubList::kDynamic);
+    return sublist_object(adv, static_cast<int>(k - 1), SubList::kDynamic);
 }
 
 class TreeBuilder {

@@ -188,7 +188,7 @@ private:
 
     bool light_source(int object) const {
         for (const Room& room : adv_.rooms)
-            if (dark(room) && xns(adv_, room.cond_object - 1, SubList::kDynamic) == object) return true;
+            if (dark(room) && sublist_object(adv_, room.cond_object - 1, SubList::kDynamic) == object) return true;
         return false;
     }
 
@@ -398,9 +398,9 @@ private:
         } else if (ob.location == 1) {
             line("   location = Me");
         } else if (ob.location == 2) {
-            line("   location = " + O(xns(adv_, ob.parent, SubList::kContainers)));
+            line("   location = " + O(sublist_object(adv_, ob.parent, SubList::kContainers)));
         } else if (ob.location == 3) {
-            line("   location = " + O(xns(adv_, ob.parent, SubList::kSurfaces)));
+            line("   location = " + O(sublist_object(adv_, ob.parent, SubList::kSurfaces)));
         } else if (ob.location >= 4 && ob.location <= rooms + 3) {
             line("   location = " + R(ob.location - 4));
         } else if (ob.location == rooms + 4) {

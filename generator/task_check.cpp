@@ -149,7 +149,7 @@ bool world_command_matches(const Task& task, const std::vector<PatternVerdict>& 
         if (pattern.empty() || pattern == kAfterReplyPattern) continue;
         if (verdicts[j].reach == PatternReach::kNever && pattern.find('%') != std::string::npos) continue;
         if (pattern.find('%') != std::string::npos) return true;
-        if (checkstar(first, lower(pattern))) return true;
+        if (star_pattern_matches(first, lower(pattern))) return true;
     }
     return false;
 }

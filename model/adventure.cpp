@@ -2,7 +2,7 @@
 
 namespace vortan {
 
-std::string dname(int num) {
+std::string direction_name(int num) {
     static const char* const kNames[kDirections] = {
         "north", "east", "south", "west", "up", "down", "in", "out",
         "northeast", "southeast", "southwest", "northwest"};
@@ -24,7 +24,7 @@ bool in_sublist(const Object& ob, SubList mode) {
     return false;
 }
 
-int xns(const Adventure& adv, int ob, SubList mode) {
+int sublist_object(const Adventure& adv, int ob, SubList mode) {
     if (ob < 0) return -1;
     int seen = -1;
     for (size_t i = 0; i < adv.objects.size(); ++i) {
@@ -33,9 +33,9 @@ int xns(const Adventure& adv, int ob, SubList mode) {
     return -1;
 }
 
-int ns(const Adventure& adv, int ob) {
+int nth_dynamic_object(const Adventure& adv, int ob) {
     if (ob <= 0) return 0;
-    int found = xns(adv, ob - 1, SubList::kDynamic);
+    int found = sublist_object(adv, ob - 1, SubList::kDynamic);
     return found < 0 ? 0 : found;
 }
 

@@ -45,6 +45,14 @@ inline constexpr i16 kCharHeld = -200;    // parent = character index
 inline constexpr i16 kCharWorn = -300;    // parent = character index
 }  // namespace loc
 
+// Whether an object can be opened, and if so whether it is open now
+// (Object::open_state).
+enum OpenState : u8 {
+    kCannotOpen = 0,
+    kClosed = 5,
+    kOpen = 6,
+};
+
 // Character location codes in play form besides 0 (nowhere) and rooms.
 inline constexpr i16 kCharHiddenByWalk = -1;
 inline constexpr i16 kCharDead = -5;
@@ -117,7 +125,7 @@ struct Object {
     u8 surface = 0;
     i16 capacity = 0;          // stored: Nc code; play: N * 3^c
     i16 size = 0, weight = 0;  // stored: size class, weight class; play: 3^class
-    u8 open_state = 0;         // 0 cannot open, 5 closed, 6 open
+    u8 open_state = kCannotOpen;  // an OpenState
     u8 sit_lie = 0;            // 1 stand/sit, 2 lie, 3 both
     u8 edible = 0;
     u8 readable = 0;
@@ -344,7 +352,7 @@ struct Adventure {
 };
 
 // Direction name as the Runner writes it; empty for any other number.
-std::string dname(int num);
+std::string direction_name(int num);
 
 // Sub-lists of the object array used by stored references.
 enum class SubList : int {
@@ -355,13 +363,13 @@ enum class SubList : int {
 bool in_sublist(const Object& ob, SubList mode);
 
 // Index of the object that is the (ob+1)-th member of a sub-list, -1 if fewer.
-int xns(const Adventure& adv, int ob, SubList mode);
-inline int xns(const Adventure& adv, int ob, int mode) {
-    return xns(adv, ob, static_cast<SubList>(mode));
+int sublist_object(const Adventure& adv, int ob, SubList mode);
+inline int sublist_object(const Adventure& adv, int ob, int mode) {
+    return sublist_object(adv, ob, static_cast<SubList>(mode));
 }
 
 // Index of the ob-th dynamic object (1-based count); 0 when ob is 0 or too large.
-int ns(const Adventure& adv, int ob);
+int nth_dynamic_object(const Adventure& adv, int ob);
 
 // Position (0-based) of object index `index` within a sub-list, -1 if not a member.
 int sublist_position(const Adventure& adv, int index, SubList mode);

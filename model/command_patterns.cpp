@@ -22,7 +22,7 @@ bool contains_ignoring_case(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-bool checkstar(std::string_view text, std::string_view pattern) {
+bool star_pattern_matches(std::string_view text, std::string_view pattern) {
     // A star at either end may match nothing: "take *" matches "take".
     static thread_local std::string padded;
     padded.clear();

@@ -16,7 +16,7 @@ namespace vortan {
 // none ("take *" matches "take", "* on" matches "on"). A segment between two
 // stars must occur somewhere in the text; the first must begin it and the
 // last end it.
-bool checkstar(std::string_view text, std::string_view pattern);
+bool star_pattern_matches(std::string_view text, std::string_view pattern);
 
 // ASCII letters in lower case; commands are compared ignoring case.
 inline char lower_ascii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }

@@ -112,8 +112,8 @@ void check_state(const GameState& s, const Adventure& adv) {
         expect(is_object_location(o.location, rooms),
                who + "'s location " + std::to_string(o.location) + " is not a location");
         expect(o.seen <= 1, who + "'s seen flag is not 0 or 1");
-        if (adv.objects[static_cast<size_t>(i)].open_state != 0)
-            expect(o.open_state == 5 || o.open_state == 6, who + "'s open state is not 5 or 6");
+        if (adv.objects[static_cast<size_t>(i)].open_state != kCannotOpen)
+            expect(o.open_state == kClosed || o.open_state == kOpen, who + "'s open state is not 5 or 6");
         if (o.location == loc::kInside || o.location == loc::kOn)
             expect(o.parent >= 0 && o.parent < objects && o.parent != i,
                    who + " lies in or on object " + std::to_string(o.parent) + ", which is not another object");
@@ -236,7 +236,7 @@ void apply_state(const GameState& s, Adventure& adv) {
         o.location = os.location;
         o.parent = os.parent;
         o.seen = os.seen;
-        if (o.open_state != 0) o.open_state = os.open_state;
+        if (o.open_state != kCannotOpen) o.open_state = os.open_state;
         if (s.has_weights) o.weight = os.weight;
     }
     for (size_t t = 0; t < adv.tasks.size(); ++t) {
@@ -295,7 +295,7 @@ void write_state(LineWriter& out, const GameState& s, const Adventure& adv) {
         out.number(o.location);
         out.number(o.seen);
         out.number(o.parent);
-        if (adv.objects[i].open_state != 0) out.raw(" " + std::to_string(o.open_state) + " ");
+        if (adv.objects[i].open_state != kCannotOpen) out.raw(" " + std::to_string(o.open_state) + " ");
     }
     for (const auto& [done, scored] : s.tasks) {
         out.number(done);
@@ -353,7 +353,7 @@ GameState read_state(LineReader& in, const Adventure& adv) {
         o.location = in.int16();
         o.seen = in.byte();
         o.parent = in.int16();
-        o.open_state = live.open_state != 0 ? in.byte() : u8{0};
+        o.open_state = live.open_state != kCannotOpen ? in.byte() : u8{kCannotOpen};
         o.weight = live.weight;
         s.objects.push_back(o);
     }

@@ -56,7 +56,7 @@ private:
         for (int d = 0; d < kDirections; ++d) {
             const Exit& e = r.exits[static_cast<size_t>(d)];
             if (d >= directions) {
-                if (e.dest != 0) throw FormatError(where + ": exit " + dname(d) + " is not in use");
+                if (e.dest != 0) throw FormatError(where + ": exit " + direction_name(d) + " is not in use");
                 continue;
             }
             if (e.dest != 0) in_range(e.task_state, 0, 1, where, "exit task state");

@@ -281,7 +281,7 @@ void split_in_and_on(OldLayout& f, Adventure& adv) {
         Object& ob = adv.objects[i];
         if (ob.is_static || ob.location != kStoredIn) continue;
         const int nth = std::max<int>(ob.parent, 0);
-        const int holder = xns(adv, nth, SubList::kContainersOrSurfaces);
+        const int holder = sublist_object(adv, nth, SubList::kContainersOrSurfaces);
         if (holder < 0)
             f.fail("object " + std::to_string(i + 1) + " is in or on object " + std::to_string(nth + 1) +
                    " of the containers and surfaces, which does not exist");

@@ -164,7 +164,7 @@ void add_worn_restriction(OldLayout& f, const Adventure& adv, int value, const s
     } else if (value == 2) {
         r.subject = 0;  // no object
     } else {
-        const int index = xns(adv, value - 3, SubList::kWearables);
+        const int index = sublist_object(adv, value - 3, SubList::kWearables);
         if (index < 0) f.fail("a task needs wearable object " + std::to_string(value - 2) + ", which does not exist");
         r.subject = dynamic_position(adv, index) + 3;
     }
@@ -181,7 +181,7 @@ void add_state_restriction(OldLayout& f, Adventure& adv, const OldTask& old, Tas
     const int kind = old.state_kind;
     if (kind == 3 || kind == 4) {
         Object& ob = adv.objects[static_cast<size_t>(index)];
-        if (ob.open_state == 0) ob.open_state = 5;  // asked open or closed: it can be opened
+        if (ob.open_state == kCannotOpen) ob.open_state = kClosed;  // asked open or closed: it can be opened
         r.kind = kObjectState;
         // Openable objects count from 1; 0 is the referenced object.
         r.subject = sublist_position(adv, index, SubList::kOpenable) + 1;

@@ -83,7 +83,7 @@ void convert_objects(Adventure& adv) {
             continue;
         }
         const bool inside = o.location == loc::kInside;
-        const int parent = xns(adv, o.parent, inside ? SubList::kContainers : SubList::kSurfaces);
+        const int parent = sublist_object(adv, o.parent, inside ? SubList::kContainers : SubList::kSurfaces);
         if (parent < 0) throw FormatError("an object refers to a container or surface that does not exist");
         o.parent = static_cast<i16>(parent);
         Object& holder = adv.objects[static_cast<size_t>(parent)];
@@ -136,7 +136,7 @@ void convert_to_play(Adventure& adv, const std::function<double()>& random) {
     if (p.on_object <= 0) {
         p.on_object = -1;
     } else {
-        const int index = xns(adv, p.on_object - 1, p.posture == 2 ? SubList::kLieOn : SubList::kSitStand);
+        const int index = sublist_object(adv, p.on_object - 1, p.posture == 2 ? SubList::kLieOn : SubList::kSitStand);
         if (index < 0) throw FormatError("the player is on an object that does not exist");
         p.on_object = static_cast<i16>(index);
     }

@@ -1,5 +1,5 @@
-// The per-user settings store: QSettings("VORTAN", "VORTAN") with the
-// sections "Generator", "Runner" and "Shared". Values are kept as text the
+// The per-user settings store: QSettings with the identity and sections of
+// platform/settings_names.h. Values are kept as text the
 // way the programs have always written them: booleans "True"/"False",
 // numbers and colours as decimal text.
 #pragma once
@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/settings_names.h"
+
 class QSettings;
 
 namespace vortan::platform {
-
-inline constexpr char kSettingsOrganisation[] = "VORTAN";
-inline constexpr char kSettingsApplication[] = "VORTAN";
 
 // A stored colour is red + 256 × green + 65536 × blue; the programs use 0xRRGGBB.
 std::uint32_t stored_to_rgb(long long stored);

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "quiet_play.h"
-#include "runner/engine.h"
-#include "runner/interpreter/input.h"
+#include "runner/game/engine.h"
+#include "runner/game/input.h"
 #include "runner/world/movement.h"
 #include "runner/world/travel.h"
 
@@ -59,14 +59,14 @@ void BM_GotoMatchingEveryRoom(benchmark::State& state) {
     engine.game.playing = true;
     for (auto _ : state) {
         engine.turn.command = "goto room";
-        evaluate(engine);
+        evaluate_line(engine);
     }
 }
 BENCHMARK(BM_GotoMatchingEveryRoom)->Unit(benchmark::kMillisecond);
 
 void BM_EnableButtons(benchmark::State& state) {
     const Adventure& adv = large_adventure_in_play();
-    for (auto _ : state) benchmark::DoNotOptimize(enablebuttons(adv));
+    for (auto _ : state) benchmark::DoNotOptimize(enabled_direction_buttons(adv));
 }
 BENCHMARK(BM_EnableButtons);
 

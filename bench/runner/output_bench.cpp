@@ -2,10 +2,10 @@
 // every shown text scans all objects and variables for references.
 #include <benchmark/benchmark.h>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/room_view.h"
-#include "runner/world/object_queries.h"
+#include "runner/game/engine.h"
+#include "runner/output/output.h"
+#include "runner/world/room_view.h"
+#include "runner/state/object_queries.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void BM_ViewRoom(benchmark::State& state) {
     engine.adv = large_adventure(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         engine.turn.reply_text.clear();
-        viewroom(engine, 1, false);
+        view_room(engine, 1, false);
         benchmark::DoNotOptimize(engine.turn.reply_text.data());
     }
 }
@@ -86,7 +86,7 @@ void BM_ObhereAllObjects(benchmark::State& state) {
     Adventure adv = large_adventure(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         int here = 0;
-        for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) here += obhere(adv, ob);
+        for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) here += object_in_sight(adv, ob);
         benchmark::DoNotOptimize(here);
     }
 }

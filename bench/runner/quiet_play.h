@@ -11,7 +11,7 @@
 #include "large_adventure.h"
 #include "model/taf_file.h"
 #include "model/taf_reader.h"
-#include "runner/engine.h"
+#include "runner/game/engine.h"
 
 namespace vortan::bench {
 

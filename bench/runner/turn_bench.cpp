@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "quiet_play.h"
-#include "runner/engine.h"
-#include "runner/interpreter/input.h"
+#include "runner/game/engine.h"
+#include "runner/game/input.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void play_turn(benchmark::State& state, const std::string& command) {
     engine.game.playing = true;
     for (auto _ : state) {
         engine.turn.command = command;
-        evaluate(engine);
+        evaluate_line(engine);
     }
 }
 
@@ -45,7 +45,7 @@ void BM_TurnMatchingLastTask(benchmark::State& state) {
         if (last.rooms[r]) engine.adv.player.room = static_cast<i16>(r + 1);
     for (auto _ : state) {
         engine.turn.command = command;
-        evaluate(engine);
+        evaluate_line(engine);
     }
     state.SetLabel(command);
 }

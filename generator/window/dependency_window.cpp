@@ -130,7 +130,7 @@ std::optional<RecordKind> DependencyWindow::record_kind(DependencyIcon icon) {
 }
 
 void DependencyWindow::restore_size() {
-    platform::SettingsSection settings("Generator");
+    platform::SettingsSection settings(platform::kGeneratorSection);
     const auto twips = [&settings](const char* key, int fallback) {
         return static_cast<int>(std::clamp<long long>(settings.read_number(key, fallback), 1500, 150000));
     };
@@ -191,7 +191,7 @@ void DependencyWindow::node_clicked(QTreeWidgetItem* item) {
 }
 
 void DependencyWindow::closeEvent(QCloseEvent* event) {
-    platform::SettingsSection settings("Generator");
+    platform::SettingsSection settings(platform::kGeneratorSection);
     settings.write_number("dep_height", static_cast<long long>(height()) * kTwipsPerPixel);
     settings.write_number("dep_width", static_cast<long long>(width()) * kTwipsPerPixel);
     settings.sync();

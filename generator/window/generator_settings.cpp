@@ -21,7 +21,7 @@ int read_twips(const SettingsSection& s, const std::string& name, int fallback) 
 
 GeneratorSettings read_generator_settings(const std::string& program_folder) {
     GeneratorSettings g;
-    SettingsSection s("Generator");
+    SettingsSection s(platform::kGeneratorSection);
     g.check_associations = s.read_bool("Check", true);
     g.window_height = read_twips(s, "Window Height", g.window_height);
     g.window_width = read_twips(s, "Window Width", g.window_width);
@@ -37,16 +37,16 @@ GeneratorSettings read_generator_settings(const std::string& program_folder) {
     g.dictionary = s.read_text("Dictionary", spelling::kDefaultDictionary);
     g.backups = s.read_number("Backups", 1) == 1;
 
-    SettingsSection shared("Shared");
-    g.location = shared.read_text("Location", program_folder);
+    SettingsSection shared(platform::kSharedSection);
+    g.location = shared.read_text(platform::kLocationKey, program_folder);
     g.tutorial = shared.read_text("Tutorial", kDefaultTutorial);
-    g.game_path = shared.read_text("Game Path", program_folder);
-    g.master_password = shared.read_text("Master Password", "");
+    g.game_path = shared.read_text(platform::kGamePathKey, program_folder);
+    g.master_password = shared.read_text(platform::kMasterPasswordKey, "");
     return g;
 }
 
 bool write_generator_settings(const GeneratorSettings& g) {
-    SettingsSection s("Generator");
+    SettingsSection s(platform::kGeneratorSection);
     s.write_number("Window Height", g.window_height);
     s.write_number("Window Width", g.window_width);
     for (int n = 0; n < kListWindowCount; ++n) {
@@ -64,20 +64,20 @@ bool write_generator_settings(const GeneratorSettings& g) {
 }
 
 void write_check_setting(bool check) {
-    SettingsSection s("Generator");
+    SettingsSection s(platform::kGeneratorSection);
     s.write_bool("Check", check);
     s.sync();
 }
 
 void write_tutorial_setting(const std::string& location) {
-    SettingsSection s("Shared");
+    SettingsSection s(platform::kSharedSection);
     s.write_text("Tutorial", location);
     s.sync();
 }
 
 void write_game_path_setting(const std::string& path) {
-    SettingsSection s("Shared");
-    s.write_text("Game Path", path);
+    SettingsSection s(platform::kSharedSection);
+    s.write_text(platform::kGamePathKey, path);
     s.sync();
 }
 

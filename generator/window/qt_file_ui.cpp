@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include "generator/window/password_dialog.h"
+#include "platform/file_filters.h"
+#include "platform/message_icons.h"
 
 namespace vortan::generator {
 
@@ -21,42 +23,11 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString title_of(const Notice& n) { return n.title.empty() ? QString::fromLatin1(kCaption) : qs(n.title); }
 
-QMessageBox::Icon icon_of(Icon icon) {
-    switch (icon) {
-    case Icon::kInformation: return QMessageBox::Information;
-    case Icon::kWarning: return QMessageBox::Warning;
-    case Icon::kError: return QMessageBox::Critical;
-    case Icon::kQuestion: return QMessageBox::Question;
-    case Icon::kNone: break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 }  // namespace
 
-QString qt_filter(const std::string& filter) {
-    const QStringList parts = qs(filter).split(QLatin1Char('|'));
-    QStringList descriptions;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        // Qt reads the patterns from the parentheses, separated by blanks:
-        // they are rebuilt from the pattern part ("*.mid;*.rmi"), so that a
-        // description without them ("All Sound Files") or with commas
-        // between them still filters. "*.*" means every file.
-        QString description = parts[i].trimmed();
-        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
-        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& pattern : patterns) {
-            pattern = pattern.trimmed();
-            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-        }
-        descriptions << description + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
-    return descriptions.join(QLatin1String(";;"));
-}
-
 Answer QtFileUi::ask(const Notice& question, Buttons buttons) {
-    QMessageBox box(icon_of(question.icon), title_of(question), qs(question.text), QMessageBox::NoButton, parent_);
+    QMessageBox box(platform::message_box_icon(question.icon), title_of(question), qs(question.text),
+                    QMessageBox::NoButton, parent_);
     switch (buttons) {
     case Buttons::kYesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -81,7 +52,8 @@ Answer QtFileUi::ask(const Notice& question, Buttons buttons) {
 }
 
 void QtFileUi::tell(const Notice& message) {
-    QMessageBox box(icon_of(message.icon), title_of(message), qs(message.text), QMessageBox::Ok, parent_);
+    QMessageBox box(platform::message_box_icon(message.icon), title_of(message), qs(message.text), QMessageBox::Ok,
+                    parent_);
     box.exec();
 }
 
@@ -92,7 +64,7 @@ std::optional<FileChoice> QtFileUi::choose_file(const FileDialogRequest& request
     // The commands ask their own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    const QStringList filters = qt_filter(request.filter).split(QLatin1String(";;"));
+    const QStringList filters = qs(platform::dialog_name_filters(request.filter)).split(QLatin1String(";;"));
     dialog.setNameFilters(filters);
     if (request.filter_index >= 1 && request.filter_index <= filters.size())
         dialog.selectNameFilter(filters[request.filter_index - 1]);

@@ -11,9 +11,6 @@
 
 namespace vortan::generator {
 
-// "Text (*.taf)|*.taf|All files (*.*)|*.*" as Qt's "Text (*.taf);;All files (*.*)".
-QString qt_filter(const std::string& filter);
-
 class QtFileUi : public FileCommandUi {
 public:
     explicit QtFileUi(QWidget* parent) : parent_(parent) {}

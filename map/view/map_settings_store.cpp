@@ -15,7 +15,7 @@ int read_int(QSettings& store, const char* key, int fallback) {
 MapSettings read_map_settings(QSettings& store, MapScope scope) {
     const MapSettings defaults;
     MapSettings s;
-    store.beginGroup("Shared");
+    store.beginGroup(platform::kSharedSection);
     s.zoom = read_int(store, "zoom", defaults.zoom);
     s.box_w = read_int(store, "boxw", defaults.box_w);
     s.box_h = read_int(store, "boxh", defaults.box_h);
@@ -30,7 +30,7 @@ MapSettings read_map_settings(QSettings& store, MapScope scope) {
     s.height = read_int(store, "Map Height", defaults.height);
     store.endGroup();
     if (scope == MapScope::kVisitedRooms) {
-        store.beginGroup("Runner");
+        store.beginGroup(platform::kRunnerSection);
         s.on_top = read_int(store, "MaponTop", defaults.on_top ? 1 : 0) != 0;
         s.top = read_int(store, "map.top", defaults.top);
         s.left = read_int(store, "map.left", defaults.left);
@@ -41,7 +41,7 @@ MapSettings read_map_settings(QSettings& store, MapScope scope) {
 }
 
 void write_map_settings(QSettings& store, const MapSettings& s, MapScope scope) {
-    store.beginGroup("Shared");
+    store.beginGroup(platform::kSharedSection);
     store.setValue("zoom", s.zoom);
     store.setValue("boxw", s.box_w);
     store.setValue("boxh", s.box_h);
@@ -56,7 +56,7 @@ void write_map_settings(QSettings& store, const MapSettings& s, MapScope scope) 
     store.setValue("Map Height", s.height);
     store.endGroup();
     if (scope == MapScope::kVisitedRooms) {
-        store.beginGroup("Runner");
+        store.beginGroup(platform::kRunnerSection);
         store.setValue("MaponTop", s.on_top ? 1 : 0);
         store.setValue("map.top", s.top);
         store.setValue("map.left", s.left);

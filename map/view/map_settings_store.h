@@ -6,11 +6,9 @@
 
 #include "map/map_layout.h"
 #include "map/map_settings.h"
+#include "platform/settings_names.h"
 
 namespace vortan {
-
-inline constexpr char kSettingsOrganisation[] = "VORTAN";
-inline constexpr char kSettingsApplication[] = "VORTAN";
 
 // Reads the map settings with their defaults; values that cannot be used
 // fall back to their defaults. The Runner's keys are read only for kVisitedRooms.

@@ -54,7 +54,7 @@ MapWindow::MapWindow(const Adventure& adv, MapScope scope, QWidget* main_window)
     : QMainWindow(nullptr), adv_(adv), scope_(scope), main_window_(main_window) {
     setWindowTitle(QStringLiteral("Map"));
     {
-        QSettings store(kSettingsOrganisation, kSettingsApplication);
+        QSettings store(platform::kSettingsOrganisation, platform::kSettingsApplication);
         settings_ = read_map_settings(store, scope_);
     }
     auto* central = new QWidget(this);
@@ -408,7 +408,7 @@ void MapWindow::apply_on_top() {
 }
 
 void MapWindow::write_settings() {
-    QSettings store(kSettingsOrganisation, kSettingsApplication);
+    QSettings store(platform::kSettingsOrganisation, platform::kSettingsApplication);
     write_map_settings(store, settings_, scope_);
 }
 

@@ -6,14 +6,11 @@
 #include <QIcon>
 #include <QString>
 
+#include "platform/file_types.h"
+
 namespace vortan::platform {
 
-// The icon theme's name of the Runner's and the Generator's icons, as the
-// desktop entries' Icon keys name them.
-inline constexpr char kRunnerIconName[] = "vortan-taleplay";
-inline constexpr char kGeneratorIconName[] = "vortan-taleforge";
-
-// `name`: a program's icon name above, or a file type's MIME type
+// `name`: a program's icon name (platform/file_types.h), or a file type's MIME type
 // ("application/x-vortan-adventure"), whose icon the theme names with a dash
 // for the slash. A null icon for any other name.
 QIcon desktop_icon(const QString& name);

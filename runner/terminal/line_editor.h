@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "runner/interpreter/completion.h"
+#include "runner/tools/completion.h"
 
 namespace vortan::runner {
 

@@ -1,10 +1,11 @@
 #include "runner/terminal/terminal_frontend.h"
 
 #include <chrono>
-#include <ctime>
 #include <istream>
 #include <ostream>
 #include <thread>
+
+#include "platform/clock.h"
 
 namespace vortan::runner {
 
@@ -205,15 +206,8 @@ void TerminalFrontEnd::timed_wait(int tenths) {
 }
 
 ClockReading TerminalFrontEnd::clock() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    ClockReading reading;
-    reading.seconds_since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    reading.year = local.tm_year + 1900;
-    reading.month = local.tm_mon + 1;
-    reading.day = local.tm_mday;
-    return reading;
+    const platform::ClockReading now = platform::local_clock();
+    return {now.seconds_since_midnight, now.year, now.month, now.day};
 }
 
 bool TerminalFrontEnd::read_command(std::string& line) {

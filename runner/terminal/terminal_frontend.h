@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/frontend.h"
-#include "runner/random_source.h"
+#include "runner/state/frontend.h"
+#include "runner/state/random_source.h"
 
 namespace vortan::runner {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/completion.h"
-#include "runner/paths.h"
+#include "runner/game/engine.h"
+#include "runner/tools/completion.h"
+#include "runner/state/paths.h"
 #include "runner/web/web_frontend.h"
 
 namespace {

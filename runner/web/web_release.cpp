@@ -9,7 +9,7 @@
 
 #include "model/adventure.h"
 #include "model/taf_reader.h"
-#include "runner/media_lookup.h"
+#include "runner/tools/media_lookup.h"
 
 namespace vortan::runner {
 

@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "runner/associations.h"
+#include "platform/desktop_files.h"
+#include "runner/tools/associations.h"
 #include "runner/window/window_settings.h"
 
 namespace vortan::runner {
@@ -78,25 +79,19 @@ QString register_types(const QString& xdg_mime, const std::string& program_path)
     const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString applications = data_home + QStringLiteral("/applications");
     if (!QDir().mkpath(applications) ||
-        !write_whole(applications + QLatin1Char('/') + QLatin1String(kRunnerDesktopId), runner_desktop_entry(program_path)))
+        !write_whole(applications + QLatin1Char('/') + QLatin1String(platform::kRunnerDesktopId),
+                     platform::desktop_entry(platform::runner_program(), program_path)))
         return QStringLiteral("the desktop entry could not be written in ") + applications + QLatin1Char('.');
     QTemporaryDir packages;
     if (!packages.isValid()) return QStringLiteral("no temporary folder could be made.");
-    const struct {
-        const char* package;
-        const char* type;
-        const char* comment;
-        const char* extension;
-    } kinds[] = {{kAdventurePackage, kAdventureMimeType, "VORTAN Text Adventure", "taf"},
-                 {kSavedGamePackage, kSavedGameMimeType, "VORTAN Saved Game", "tas"}};
-    for (const auto& kind : kinds) {
-        const QString file = packages.filePath(QLatin1String(kind.package));
-        if (!write_whole(file, mime_package(kind.type, kind.comment, kind.extension)))
-            return QStringLiteral("the file type could not be written.");
+    for (const platform::FileType& type : kRunnerFileTypes) {
+        const QString file = packages.filePath(QLatin1String(type.package));
+        if (!write_whole(file, platform::mime_package(type))) return QStringLiteral("the file type could not be written.");
         if (!run(xdg_mime, {QStringLiteral("install"), QStringLiteral("--mode"), QStringLiteral("user"), file}))
-            return QStringLiteral("\"xdg-mime install\" failed for ") + QLatin1String(kind.type) + QLatin1Char('.');
+            return QStringLiteral("\"xdg-mime install\" failed for ") + QLatin1String(type.mime_type) + QLatin1Char('.');
     }
-    if (!run(xdg_mime, {QStringLiteral("default"), QLatin1String(kRunnerDesktopId), QLatin1String(kAdventureMimeType)}))
+    if (!run(xdg_mime, {QStringLiteral("default"), QLatin1String(platform::kRunnerDesktopId),
+                        QLatin1String(platform::kAdventureType.mime_type)}))
         return QStringLiteral("\"xdg-mime default\" failed.");
     return {};
 }
@@ -107,7 +102,7 @@ void offer_file_associations(QWidget* parent, WindowSettings& settings, const st
     const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdg_mime.isEmpty()) return;
     std::optional<QString> handler =
-        run(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"), QLatin1String(kAdventureMimeType)});
+        run(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"), QLatin1String(platform::kAdventureType.mime_type)});
     const std::string question = association_question(adventure_association(handler.value_or(QString()).toStdString()));
     if (question.empty()) return;
     bool dont_ask_again = false;

@@ -8,7 +8,7 @@
 
 #include "map/view/map_window.h"
 #include "platform/settings_store.h"
-#include "runner/interpreter/debugger_model.h"
+#include "runner/tools/debugger_model.h"
 #include "runner/window/control_panel.h"
 #include "runner/window/debugger_window.h"
 #include "runner/window/input_line.h"
@@ -132,7 +132,8 @@ void Companions::open_debugger() {
         prompt.setLabelText(QStringLiteral("Please enter your password:"));
         prompt.setTextEchoMode(QLineEdit::Password);
         if (prompt.exec() != QDialog::Accepted) return;
-        const std::string master = platform::SettingsSection("Shared").read_text("Master Password", "");
+        const std::string master =
+            platform::SettingsSection(platform::kSharedSection).read_text(platform::kMasterPasswordKey, "");
         if (!debugger_password_accepted(engine.adv, prompt.textValue().toStdString(), master)) {
             QMessageBox::warning(&main_, QStringLiteral("VORTAN Runner"), QStringLiteral("Incorrect password."));
             return;

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "runner/frontend.h"
+#include "runner/state/frontend.h"
 
 class QAction;
 class QMenu;

@@ -109,7 +109,7 @@ bool ControlPanel::list_open() const { return !list_->isHidden(); }
 void ControlPanel::update_buttons() {
     // Where the player is in no room the buttons stay as they were.
     if (!adv_.valid_room(adv_.player.room)) return;
-    const std::array<bool, kDirections> enabled = enablebuttons(adv_);
+    const std::array<bool, kDirections> enabled = enabled_direction_buttons(adv_);
     for (auto& [direction, button] : direction_buttons_) button->setEnabled(enabled[static_cast<size_t>(direction)]);
 }
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <map>
 
-#include "runner/control_panel.h"
+#include "runner/tools/control_panel.h"
 
 class QListWidget;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "runner/engine.h"
+#include "runner/game/engine.h"
 
 namespace vortan::runner {
 

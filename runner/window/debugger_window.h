@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "runner/interpreter/debugger_model.h"
+#include "runner/tools/debugger_model.h"
 
 class QComboBox;
 class QFormLayout;

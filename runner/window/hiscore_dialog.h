@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "runner/frontend.h"
+#include "runner/state/frontend.h"
 
 class QLabel;
 class QLineEdit;

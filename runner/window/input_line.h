@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "runner/interpreter/completion.h"
+#include "runner/tools/completion.h"
 
 namespace vortan::runner {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/frontend.h"
+#include "runner/state/frontend.h"
 
 namespace vortan::runner {
 

@@ -61,7 +61,7 @@ PictureViewer::PictureViewer(bool keep_settings, QWidget* parent)
     area_->set_image(&image_);
     layout->addWidget(area_);
 
-    platform::SettingsSection runner("Runner");
+    platform::SettingsSection runner(platform::kRunnerSection);
     QMenu* options = bar->addMenu(QStringLiteral("Options"));
     auto toggle = [&](const char* id, const QString& caption, bool checked) {
         QAction* action = options->addAction(caption);
@@ -131,7 +131,7 @@ void PictureViewer::save_flag(const char* key, bool on) {
 }
 
 void PictureViewer::restore_geometry() {
-    platform::SettingsSection runner("Runner");
+    platform::SettingsSection runner(platform::kRunnerSection);
     const long long width = runner.read_number("pic.width", 0), height = runner.read_number("pic.height", 0);
     if (width <= 0 || height <= 0) {
         resize(320, 240);
@@ -145,7 +145,7 @@ void PictureViewer::restore_geometry() {
 
 void PictureViewer::store_geometry() {
     if (!keep_settings_) return;
-    platform::SettingsSection runner("Runner");
+    platform::SettingsSection runner(platform::kRunnerSection);
     runner.write_number("pic.top", pixels_to_twips(y()));
     runner.write_number("pic.left", pixels_to_twips(x()));
     runner.write_number("pic.width", pixels_to_twips(width()));

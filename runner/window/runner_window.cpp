@@ -23,16 +23,18 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <ctime>
 #include <filesystem>
 
 #include "model/taf_reader.h"
+#include "platform/clock.h"
 #include "platform/desktop/program_icons.h"
+#include "platform/file_filters.h"
+#include "platform/message_icons.h"
 #include "platform/sound_players.h"
-#include "runner/media_lookup.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/lifecycle.h"
+#include "runner/game/lifecycle.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/tools/media_lookup.h"
 #include "runner/window/companions.h"
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
@@ -59,17 +61,6 @@ std::uint32_t to_rgb(const QColor& colour) {
 // Message texts use CR LF line breaks.
 QString dialog_text(const std::string& text) { return q(text).remove(QLatin1Char('\r')); }
 
-QMessageBox::Icon to_qt(Icon icon) {
-    switch (icon) {
-        case Icon::kInformation: return QMessageBox::Information;
-        case Icon::kWarning: return QMessageBox::Warning;
-        case Icon::kError: return QMessageBox::Critical;
-        case Icon::kQuestion: return QMessageBox::Question;
-        case Icon::kNone: break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 std::string lower_trimmed(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -78,31 +69,6 @@ std::string lower_trimmed(std::string text) {
 }
 
 }  // namespace
-
-std::string qt_file_filter(const std::string& filter) {
-    // Pairs of "description|pattern"; Qt shows the description, which names
-    // the pattern already, and reads the pattern from its brackets.
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t bar = filter.find('|', start);
-        parts.push_back(filter.substr(start, bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    std::string result;
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        std::string description = parts[i];
-        std::string pattern = parts[i + 1] == "*.*" ? "*" : parts[i + 1];
-        for (size_t at; (at = pattern.find(';')) != std::string::npos;) pattern[at] = ' ';
-        size_t open = description.find('(');
-        if (open != std::string::npos) description.erase(open);
-        while (!description.empty() && description.back() == ' ') description.pop_back();
-        if (!result.empty()) result += ";;";
-        result += description + " (" + pattern + ")";
-    }
-    return result;
-}
 
 RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidget* parent)
     : QMainWindow(parent),
@@ -423,12 +389,12 @@ std::optional<std::string> RunnerWindow::next_script_line() {
 void RunnerWindow::open_adventure_command() {
     run_engine([this] {
         engine_.turn.reply_text.clear();
-        openadven(engine_);
+        open_adventure_dialog(engine_);
     });
 }
 
 void RunnerWindow::restart_command() {
-    run_engine([this] { restart(engine_); });
+    run_engine([this] { restart_adventure(engine_); });
 }
 
 void RunnerWindow::transcript_command() {
@@ -547,7 +513,8 @@ Answer RunnerWindow::message_box(const Notice& notice, Buttons buttons) {
             return Answer::kCancel;
         return Answer::kNo;
     }
-    QMessageBox box(to_qt(notice.icon), notice.title.empty() ? QLatin1String(kTitle) : q(notice.title),
+    QMessageBox box(platform::message_box_icon(notice.icon),
+                    notice.title.empty() ? QLatin1String(kTitle) : q(notice.title),
                     dialog_text(notice.text), QMessageBox::NoButton, this);
     switch (buttons) {
         case Buttons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
@@ -607,7 +574,7 @@ std::optional<int> RunnerWindow::choose(const std::string& caption, const std::v
 std::optional<std::string> RunnerWindow::open_file(const FileDialog& dialog) {
     if (options_.scripted) return next_script_line();
     QString chosen = QFileDialog::getOpenFileName(this, q(dialog.title), q(dialog.initial_name),
-                                                  q(qt_file_filter(dialog.filter)));
+                                                  q(platform::dialog_name_filters(dialog.filter)));
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
 }
@@ -617,7 +584,8 @@ std::optional<std::string> RunnerWindow::save_file(const FileDialog& dialog) {
     if (options_.scripted) {
         name = next_script_line();
     } else {
-        QFileDialog box(this, q(dialog.title), q(dialog.initial_name), q(qt_file_filter(dialog.filter)));
+        QFileDialog box(this, q(dialog.title), q(dialog.initial_name),
+                        q(platform::dialog_name_filters(dialog.filter)));
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setDefaultSuffix(q(dialog.default_extension));
         if (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty())
@@ -716,15 +684,8 @@ void RunnerWindow::show_picture(const std::string& name) {
 // ---- FrontEnd: machine -----------------------------------------------------------
 
 ClockReading RunnerWindow::clock() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    ClockReading reading;
-    reading.seconds_since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    reading.year = local.tm_year + 1900;
-    reading.month = local.tm_mon + 1;
-    reading.day = local.tm_mday;
-    return reading;
+    const platform::ClockReading now = platform::local_clock();
+    return {now.seconds_since_midnight, now.year, now.month, now.day};
 }
 
 // ---- window events ---------------------------------------------------------------

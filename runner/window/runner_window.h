@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/frontend.h"
-#include "runner/random_source.h"
+#include "runner/game/engine.h"
+#include "runner/state/frontend.h"
+#include "runner/state/random_source.h"
 #include "runner/window/window_settings.h"
 
 class QAction;
@@ -34,10 +34,6 @@ class Companions;
 class InputLine;
 class OutputPane;
 class PictureViewer;
-
-// "Text Adventure Files (*.taf)|*.taf|All files (*.*)|*.*" in the form of
-// Qt's file dialogs: "Text Adventure Files (*.taf);;All files (*)".
-std::string qt_file_filter(const std::string& filter);
 
 struct WindowOptions {
     std::optional<std::uint64_t> seed;

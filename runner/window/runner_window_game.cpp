@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <charconv>
 
-#include "runner/saves.h"
+#include "runner/game/saves.h"
 #include "runner/window/hints_dialog.h"
 #include "runner/window/hiscore_dialog.h"
 #include "runner/window/runner_window.h"
@@ -24,7 +24,7 @@ void RunnerWindow::add_game_commands(QMenu* adventure) {
     connect(add_action(adventure, "undo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
             &QAction::triggered, this, [this] {
                 // After the end of a game the next key belongs to the end.
-                if (engine_.game.playing && engine_.game.ended == 0) type_command("undo");
+                if (engine_.game.playing && engine_.game.ended == kPlaying) type_command("undo");
             });
 }
 
@@ -40,11 +40,11 @@ void RunnerWindow::add_hiscore_commands(QMenu* options) {
             });
     connect(add_action(hiscores, "view_high_scores", QStringLiteral("&View High Score table"), QKeySequence(Qt::Key_F12)),
             &QAction::triggered, this, [this] {
-                if (engine_.game.playing) run_engine([this] { showhiscore(engine_); });
+                if (engine_.game.playing) run_engine([this] { show_hiscore_table(engine_); });
             });
     connect(add_action(hiscores, "clear_high_scores", QStringLiteral("Clear &High Scores")), &QAction::triggered, this,
             [this] {
-                if (engine_.game.playing) run_engine([this] { clearhiscores(engine_); });
+                if (engine_.game.playing) run_engine([this] { clear_hiscore_table(engine_); });
             });
 }
 

@@ -10,8 +10,8 @@
 #include <iostream>
 
 #include "platform/desktop/program_icons.h"
-#include "runner/interpreter/output.h"
-#include "runner/paths.h"
+#include "runner/output/output.h"
+#include "runner/state/paths.h"
 #include "runner/window/association_offer.h"
 #include "runner/window/output_pane.h"
 #include "runner/window/runner_window.h"

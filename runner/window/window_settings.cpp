@@ -10,7 +10,7 @@ using platform::SettingsSection;
 
 WindowSettings read_window_settings() {
     WindowSettings s;
-    SettingsSection runner("Runner");
+    SettingsSection runner(platform::kRunnerSection);
     s.background = runner.read_colour("Background", s.background);
     s.runner.text1 = runner.read_colour("Text1", s.runner.text1);
     s.runner.text2 = runner.read_colour("Text2", s.runner.text2);
@@ -39,14 +39,14 @@ WindowSettings read_window_settings() {
     s.show_map = runner.read_bool("Showmap", false);
     s.control_panel = runner.read_bool("Control Panel", false);
 
-    SettingsSection shared("Shared");
-    s.runner.game_path = shared.read_text("Game Path", "");
+    SettingsSection shared(platform::kSharedSection);
+    s.runner.game_path = shared.read_text(platform::kGamePathKey, "");
     s.tutorial = shared.read_text("Tutorial", "");
     return s;
 }
 
 bool write_window_settings(const WindowSettings& s, const std::string& program_folder) {
-    SettingsSection runner("Runner");
+    SettingsSection runner(platform::kRunnerSection);
     runner.write_colour("Background", s.background);
     runner.write_colour("Text1", s.runner.text1);
     runner.write_colour("Text2", s.runner.text2);
@@ -67,21 +67,21 @@ bool write_window_settings(const WindowSettings& s, const std::string& program_f
     runner.write_bool("Control Panel", s.control_panel);
     bool ok = runner.sync();
 
-    SettingsSection shared("Shared");
-    shared.write_text("Game Path", s.runner.game_path);
+    SettingsSection shared(platform::kSharedSection);
+    shared.write_text(platform::kGamePathKey, s.runner.game_path);
     if (!s.tutorial.empty()) shared.write_text("Tutorial", s.tutorial);
-    if (!program_folder.empty()) shared.write_text("Location", program_folder);
+    if (!program_folder.empty()) shared.write_text(platform::kLocationKey, program_folder);
     return shared.sync() && ok;
 }
 
 void save_runner_flag(const char* key, bool value) {
-    SettingsSection runner("Runner");
+    SettingsSection runner(platform::kRunnerSection);
     runner.write_bool(key, value);
     runner.sync();
 }
 
 void save_shared_text(const char* key, const std::string& value) {
-    SettingsSection shared("Shared");
+    SettingsSection shared(platform::kSharedSection);
     shared.write_text(key, value);
     shared.sync();
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runner/engine.h"
+#include "runner/game/engine.h"
 
 namespace vortan::runner {
 

@@ -1,16 +1,17 @@
-// The player's battle commands: status, wield and the attack verbs.
+#include "runner/world/battle_commands.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/battles.h"
-#include "runner/world/object_queries.h"
-#include "runner/world/verbs.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/world/blows.h"
+#include "runner/world/strength.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 
@@ -26,8 +27,8 @@ std::string definite_name(const Adventure& adv, int ob) {
 // Where the command names the character (by name, else by descriptor);
 // npos when it does not.
 size_t character_word(const Character& ch, std::string_view command) {
-    if (!ch.name.empty() && c(ch.name, command)) return find_word(command, ch.name);
-    if (!ch.descriptor.empty() && c(ch.descriptor, command)) return find_word(command, ch.descriptor);
+    if (!ch.name.empty() && contains_word(ch.name, command)) return find_word(command, ch.name);
+    if (!ch.descriptor.empty() && contains_word(ch.descriptor, command)) return find_word(command, ch.descriptor);
     return std::string_view::npos;
 }
 
@@ -44,10 +45,10 @@ size_t object_word_after(const Object& o, std::string_view command, size_t after
 }
 
 // The objects the command refers to, in index order.
-std::vector<int> referred_objects(Engine& engine) {
+std::vector<int> referred_objects(EngineState& engine) {
     std::vector<int> found;
     for (int ob = 0; ob < static_cast<int>(engine.adv.objects.size()); ++ob)
-        if (co(engine, ob, Prefer::kHeld)) found.push_back(ob);
+        if (refers_to_object(engine, ob, Prefer::kHeld)) found.push_back(ob);
     return found;
 }
 
@@ -58,31 +59,31 @@ std::string status_lines(int stamina, int max_stamina, int hit, int max_hit, int
 }
 
 // "status", "status hamish": true when the command asked for a status.
-bool status(Engine& engine) {
+bool status(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
-    if (!turn.reply_text.empty() || !c("status", turn.command)) return false;
+    if (!turn.reply_text.empty() || !contains_word("status", turn.command)) return false;
     turn.no_time = true;
     for (int ch = 0; ch < static_cast<int>(adv.characters.size()); ++ch) {
         const Character& who = character_at(adv, ch);
         if (character_word(who, turn.command) == std::string_view::npos) continue;
         if (who.seen)
-            turn.reply_text = status_lines(who.stamina, who.max_stamina, hitstrength(engine, ch), who.max_attack,
-                                           armourstrength(engine, ch), who.max_defense);
+            turn.reply_text = status_lines(who.stamina, who.max_stamina, hit_strength(engine, ch), who.max_attack,
+                                           armour_strength(engine, ch), who.max_defense);
         else
             turn.reply_text = adv.pronouns[0] + " can't get the status of a character you've not seen yet!";
         return true;
     }
     const Player& p = adv.player;
-    int hit = hitstrength(engine, kPlayerFighter);
+    int hit = hit_strength(engine, kPlayerFighter);
     if (valid_object(adv, p.weapon)) hit = p.attack + object_at(adv, p.weapon).hit_value;
     turn.reply_text = status_lines(p.stamina, p.max_stamina, hit, p.max_attack,
-                                   armourstrength(engine, kPlayerFighter), p.max_defense);
+                                   armour_strength(engine, kPlayerFighter), p.max_defense);
     return true;
 }
 
 // "wield sword": true when an object named after the verb was dealt with.
-bool wield(Engine& engine) {
+bool wield(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const size_t verb_at = find_word(turn.command, "wield");
@@ -92,7 +93,7 @@ bool wield(Engine& engine) {
         const Object& o = object_at(adv, ob);
         if (object_word_after(o, turn.command, verb_at) == std::string_view::npos) continue;
         const std::string name = definite_name(adv, ob);
-        if (!isheld(adv, ob)) {
+        if (!is_held(adv, ob)) {
             const std::string not_carrying = adv.pronouns[4] == "are" ? "aren't" : adv.pronouns[4] + " not";
             turn.reply_text = subject + " " + not_carrying + " carrying " + name + "!";
         } else if (o.weapon != 1) {
@@ -106,6 +107,7 @@ bool wield(Engine& engine) {
         return true;
     }
     turn.reply_text += "I don't understand what you are wanting to wield!";
+    mark_standard_reply(turn, StandardReply::kNotUnderstood);
     return false;
 }
 
@@ -116,7 +118,7 @@ bool is_method_verb(std::string_view verb) {
 }
 
 // One attack on character `ch`, who is in the player's room.
-void attack_one(Engine& engine, int ch, const std::string& verb) {
+void attack_one(EngineState& engine, int ch, const std::string& verb) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     std::string& reply = turn.reply_text;
@@ -124,13 +126,13 @@ void attack_one(Engine& engine, int ch, const std::string& verb) {
     const std::string name = character_at(adv, ch).name;
 
     int weapon = -1;
-    if (c("with", turn.command)) {
+    if (contains_word("with", turn.command)) {
         // The last weapon named wins; anything else named is refused.
         for (int ob : referred_objects(engine)) {
             if (object_at(adv, ob).weapon == 1) {
                 weapon = ob;
             } else {
-                pspace(reply);
+                add_sentence_gap(reply);
                 reply += subject + " can't attack " + name + " with " + definite_name(adv, ob) + ".";
             }
         }
@@ -138,38 +140,38 @@ void attack_one(Engine& engine, int ch, const std::string& verb) {
     } else if (valid_object(adv, adv.player.weapon)) {
         weapon = adv.player.weapon;
     } else {
-        const int held = weaponcount(engine, kPlayerFighter);
+        const int held = weapon_count(engine, kPlayerFighter);
         if (held >= 2) {
-            pspace(reply);
+            add_sentence_gap(reply);
             reply += "What do you want to attack " + name + " with?";
             turn.pending_question = "attack " + to_lower(name) + " with";
             return;
         }
-        if (held == 1) weapon = bestweapon(engine, kPlayerFighter);
+        if (held == 1) weapon = best_weapon(engine, kPlayerFighter);
         if (weapon < 0) {
-            pspace(reply);
-            dohit(engine, ch, kBareHands);
+            add_sentence_gap(reply);
+            player_strikes(engine, ch, kBareHands);
             return;
         }
     }
 
-    pspace(reply);
+    add_sentence_gap(reply);
     const Object& w = object_at(adv, weapon);
     if (w.location != loc::kHeld) {
         reply += subject + " " + adv.pronouns[4] + " not carrying " + definite_name(adv, weapon) + "!";
-    } else if (!is_method_verb(verb) || attackverb(w.hit_method) == verb) {
-        dohit(engine, ch, weapon);
+    } else if (!is_method_verb(verb) || attack_verb(w.hit_method) == verb) {
+        player_strikes(engine, ch, weapon);
     } else {
         reply += subject + " can't " + verb + " with " + definite_name(adv, weapon) + "!";
     }
 }
 
-void attack(Engine& engine) {
+void attack(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     std::string verb;
     for (const char* candidate : kAttackVerbs)
-        if (c(candidate, turn.command)) {
+        if (contains_word(candidate, turn.command)) {
             verb = candidate;
             break;
         }
@@ -197,14 +199,14 @@ void attack(Engine& engine) {
             }
         } else if (!named_here && who.seen) {
             dealt_with = true;
-            pspace(turn.reply_text);
+            add_sentence_gap(turn.reply_text);
             turn.reply_text += who.name + " isn't here!";
         }
-        if (engine.game.ended != 0) return;
+        if (engine.game.ended != kPlaying) return;
     }
     if (dealt_with) return;
 
-    pspace(turn.reply_text);
+    add_sentence_gap(turn.reply_text);
     turn.reply_text += "Who do you want to attack?";
     std::string question = verb;
     for (int ob : referred_objects(engine)) question += " with " + definite_name(adv, ob);
@@ -213,7 +215,7 @@ void attack(Engine& engine) {
 
 }  // namespace
 
-bool dobattle(Engine& engine) {
+bool battle_command(EngineState& engine) {
     if (status(engine)) return true;
     const std::string before = engine.turn.reply_text;
     if (!wield(engine)) attack(engine);

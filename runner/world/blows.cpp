@@ -1,16 +1,16 @@
-// The blows of a fight, whom the characters go for, and death.
+#include "runner/world/blows.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/world/battles.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/world/score.h"
+#include "runner/world/strength.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 
 namespace vortan::runner {
@@ -44,16 +44,16 @@ std::string definite_name(const Adventure& adv, int ob) {
 const char kNoDamage[] = ", but it doesn't seem to do any damage.";
 
 // The game ends with the player's death, unless it has ended already.
-void player_dies(Engine& engine) {
+void player_dies(EngineState& engine) {
     if (engine.game.ended != kPlaying) return;
     engine.game.ended = kKilled;
-    engine.turn.reply_text += end_text(engine.adv, kKilled);
+    engine.turn.reply_text += closing_text(engine.adv, kKilled);
 }
 
 // Runs the first command of task `task_number` (1-based) through the task
 // matcher as if the player had typed it; the player's own command is back in
 // place afterwards, so that whoever is handling it can go on.
-void run_as_typed(Engine& engine, int task_number) {
+void run_as_typed(EngineState& engine, int task_number) {
     Adventure& adv = engine.adv;
     if (task_number < 1 || task_number > static_cast<int>(adv.tasks.size())) return;
     const std::string first = to_lower(adv.tasks[static_cast<size_t>(task_number - 1)].commands[0]);
@@ -63,14 +63,14 @@ void run_as_typed(Engine& engine, int task_number) {
     const std::string after_synonyms = turn.command_after_synonyms;
     turn.command = first;
     turn.command_after_synonyms = first;
-    tasks(engine, kTaskTriggered);
+    engine.author_tasks->run(engine, TaskRun::kTriggered);
     turn.command = command;
     turn.command_after_synonyms = after_synonyms;
 }
 
 }  // namespace
 
-int charhitwho(Engine& engine, int ch) {
+int character_target(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return kNobodyToHit;
     const Character& me = character_at(adv, ch);
@@ -93,7 +93,7 @@ int charhitwho(Engine& engine, int ch) {
     return player_candidate ? kPlayerFighter : kNobodyToHit;
 }
 
-void chardohit(Engine& engine, int attacker, int target) {
+void character_strikes(EngineState& engine, int attacker, int target) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, attacker)) return;
     if (target != kPlayerFighter && !valid_character(adv, target)) return;
@@ -101,21 +101,21 @@ void chardohit(Engine& engine, int attacker, int target) {
     const int attacker_room = character_at(adv, attacker).location;
     // Blows between characters are told only when the player sees them.
     const bool told = at_player || (attacker_room > 0 && attacker_room == adv.player.room);
-    const int strength = hitstrength(engine, attacker);
-    const int defence = armourstrength(engine, target);
-    const int weapon = bestweapon(engine, attacker);
+    const int strength = hit_strength(engine, attacker);
+    const int defence = armour_strength(engine, target);
+    const int weapon = best_weapon(engine, attacker);
 
     if (told) {
         const std::string victim = at_player ? adv.pronouns[2] : battle_name(engine, target);
         std::string& reply = engine.turn.reply_text;
-        pspace(reply);
+        add_sentence_gap(reply);
         reply += capitalise(battle_name(engine, attacker)) + " ";
         if (weapon >= 0) {
             object_at(adv, weapon).seen = 1;
             place_object(adv, weapon, loc::kCharHeld, attacker);
             const Object& w = object_at(adv, weapon);
             const int method = blow_method(w);
-            const std::string verb = attackverb(method) + "s ";
+            const std::string verb = attack_verb(method) + "s ";
             if (method == kThrow)
                 reply += verb + definite_name(adv, weapon) + " at " + victim;
             else
@@ -134,22 +134,22 @@ void chardohit(Engine& engine, int attacker, int target) {
     if (defence < strength) {
         Character& victim = character_at(adv, target);
         lower_by(victim.stamina, strength - defence);
-        if (victim.stamina < 1) killchar(engine, target);
+        if (victim.stamina < 1) kill_character(engine, target);
     }
 }
 
-void dohit(Engine& engine, int ch, int weapon) {
+void player_strikes(EngineState& engine, int ch, int weapon) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     Player& player = adv.player;
     std::string& reply = engine.turn.reply_text;
     const std::string& subject = adv.pronouns[0];
     const std::string name = target_name(engine, ch);
-    const int defence = armourstrength(engine, ch);
+    const int defence = armour_strength(engine, ch);
 
     long long damage = 0;
     if (!valid_object(adv, weapon)) {
-        const bool hurts = defence < hitstrength(engine, kPlayerFighter);
+        const bool hurts = defence < hit_strength(engine, kPlayerFighter);
         reply += subject + " hit " + name + (hurts ? "." : kNoDamage);
         if (hurts) damage = std::max(player.attack - defence, 0);
     } else {
@@ -163,7 +163,7 @@ void dohit(Engine& engine, int ch, int weapon) {
             player.weapon = -1;
             place_object(adv, weapon, player.room);
         } else {
-            reply += subject + " " + attackverb(method) + " " + name + " with " + definite_name(adv, weapon);
+            reply += subject + " " + attack_verb(method) + " " + name + " with " + definite_name(adv, weapon);
         }
         const bool hurts = defence < strength;
         reply += hurts ? "." : kNoDamage;
@@ -171,10 +171,10 @@ void dohit(Engine& engine, int ch, int weapon) {
     }
     Character& victim = character_at(adv, ch);
     lower_by(victim.stamina, damage);
-    if (victim.stamina < 1) killchar(engine, ch);
+    if (victim.stamina < 1) kill_character(engine, ch);
 }
 
-void charbattle(Engine& engine, int ch) {
+void character_battle_turn(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     {
@@ -183,12 +183,12 @@ void charbattle(Engine& engine, int ch) {
         if (me.next_hit > 0) --me.next_hit;
         if (me.next_hit != 0) return;
     }
-    const int target = charhitwho(engine, ch);
-    if (target != kNobodyToHit) chardohit(engine, ch, target);
-    character_at(adv, ch).next_hit = static_cast<u8>(getnexthit(engine, ch));
+    const int target = character_target(engine, ch);
+    if (target != kNobodyToHit) character_strikes(engine, ch, target);
+    character_at(adv, ch).next_hit = static_cast<u8>(turns_to_next_hit(engine, ch));
 }
 
-void killchar(Engine& engine, int ch) {
+void kill_character(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch) || character_at(adv, ch).location == kCharDead) return;
     // A kill task may strike its own character down again; it dies once.

@@ -1,18 +1,16 @@
-// A character's answers to a command that names it. They speak only when
-// nothing else has answered (they fill an empty reply or replace the
-// generic replies of the verbs before them), and most of them keep quiet
-// when an author's task was executed for the command.
+#include "runner/world/character_reactions.h"
+
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/character_turn.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/characters.h"
 #include "runner/world/inventory.h"
-#include "runner/world/object_queries.h"
+#include "runner/world/other_verbs.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 
@@ -31,19 +29,19 @@ bool task_done(const Adventure& adv, int task_number) {
 
 // The generic answer of the verbs before the characters to a command with
 // an object they could not make sense of; a character's answer replaces it.
-bool generic_reply(const std::string& reply) {
-    return reply.empty() || starts_with(reply, "I don't understand what you want me to do with ");
+bool generic_reply(const TurnState& turn) {
+    return turn.reply_text.empty() || holds_standard_reply(turn, StandardReply::kNotUnderstoodWith);
 }
 
 bool any_word(const std::string& command, std::initializer_list<const char*> words) {
     for (const char* word : words)
-        if (c(word, command)) return true;
+        if (contains_word(word, command)) return true;
     return false;
 }
 
 // What the reactions to one command about one character work with.
 struct Reaction {
-    Engine& engine;
+    EngineState& engine;
     Adventure& adv;
     int ch;
     const std::string& command;
@@ -58,6 +56,7 @@ struct Reaction {
     const std::string& lower_subject() const { return adv.pronouns[5]; }
     std::string the(int ob) const { return object_name(adv, ob, NameMode::kDefinite); }
     bool no_task() const { return !engine.turn.task_executed; }
+    const TurnState& turn() const { return engine.turn; }
     int object_count() const { return static_cast<int>(adv.objects.size()); }
 };
 
@@ -68,7 +67,7 @@ bool named_after(const Object& o, const std::string& command, size_t from) {
 }
 
 bool named_anywhere(const Object& o, const std::string& command) {
-    return c(o.name, command) || (!o.alias.empty() && c(o.alias, command));
+    return contains_word(o.name, command) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 void remember_referents(Reaction& r) {
@@ -89,7 +88,7 @@ void remember_referents(Reaction& r) {
 void attack_without_battles(Reaction& r) {
     if (!r.no_task() || r.adv.battles_enabled == 1) return;
     if (!any_word(r.command, {"hit", "kill", "kick", "punch", "attack"})) return;
-    if (!generic_reply(r.reply) && !ends_with(r.reply, ", but nothing happens.")) return;
+    if (!generic_reply(r.turn()) && !holds_standard_reply(r.turn(), StandardReply::kNothingHappens)) return;
     if (!r.in_room) {
         r.reply = r.name() + " is not here!";
         return;
@@ -101,7 +100,7 @@ void attack_without_battles(Reaction& r) {
     }
     for (int ob = 0; ob < r.object_count(); ++ob) {
         const Object& o = r.adv.objects[static_cast<size_t>(ob)];
-        if (!named_after(o, r.command, with + 4) || !co(r.engine, ob)) continue;
+        if (!named_after(o, r.command, with + 4) || !refers_to_object(r.engine, ob)) continue;
         if (o.location != loc::kHeld)
             r.reply = r.subject() + " don't have " + r.the(ob) + "!";
         else if (o.weapon == 1)
@@ -113,7 +112,7 @@ void attack_without_battles(Reaction& r) {
 }
 
 void handling_the_character(Reaction& r) {
-    if (!r.no_task() || !(any_word(r.command, {"take", "get"}) || c("pick up", r.command))) return;
+    if (!r.no_task() || !(any_word(r.command, {"take", "get"}) || contains_word("pick up", r.command))) return;
     const Character& person = r.who();
     if (r.in_room) {
         std::string called = person.name;
@@ -125,8 +124,8 @@ void handling_the_character(Reaction& r) {
 }
 
 void kissing(Reaction& r) {
-    if (!c("kiss", r.command)) return;
-    if (r.reply.empty() || r.reply == "I'm not sure it would appreciate that.")
+    if (!contains_word("kiss", r.command)) return;
+    if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kNotSureItWould))
         r.reply = "I'm not sure " + pronoun_word(r.who().gender, false) + " would appreciate that!";
 }
 
@@ -148,8 +147,8 @@ bool answer_from_topics(Reaction& r, const std::string& subject_text) {
     bool matched = false;
     for (const Topic& topic : r.who().topics) {
         std::string subjects = topic.subjects;
-        for (std::string s = nextsub(r.adv, subjects); !s.empty(); s = nextsub(r.adv, subjects)) {
-            const bool hit = s == "*" ? !matched : c(s, subject_text);
+        for (std::string s = next_topic_subject(r.adv, subjects); !s.empty(); s = next_topic_subject(r.adv, subjects)) {
+            const bool hit = s == "*" ? !matched : contains_word(s, subject_text);
             if (!hit) continue;
             const std::string& text = topic.task != 0 && task_done(r.adv, topic.task) ? topic.alt_reply : topic.reply;
             if (text.empty()) continue;
@@ -161,21 +160,21 @@ bool answer_from_topics(Reaction& r, const std::string& subject_text) {
 }
 
 void conversation(Reaction& r) {
-    const bool ask = c("ask", r.command);
-    const bool talk_to = c("talk to", r.command);
+    const bool ask = contains_word("ask", r.command);
+    const bool talk_to = contains_word("talk to", r.command);
     if (!ask && !talk_to) return;
     if (!((ask && addressed_at(r.who(), r.command, 4)) || (talk_to && addressed_at(r.who(), r.command, 8)))) return;
     const size_t about = find_word(r.command, "about");
     if (r.in_room && about != std::string::npos) {
         // Typed text arrives escaped; the subjects are plain text.
-        const std::string subject_text = unescape(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
+        const std::string subject_text = unescape_typed(about + 6 <= r.command.size() ? r.command.substr(about + 6) : "");
         if (answer_from_topics(r, subject_text)) return;
         if (subject_text == "<subject>") r.reply = "Smart Alec!";
-        if (r.reply.empty() || r.reply == r.subject() + " can't talk to that.")
+        if (r.reply.empty() || r.reply == cannot_talk_to_that(r.adv))
             r.reply = r.name() + " does not respond to " + r.possessive() + " question.";
     } else if (r.in_room) {
         if (r.no_task()) r.reply = use_the_format(r.name());
-    } else if (r.reply.empty() || ends_with(r.reply, "can't talk to that.")) {
+    } else if (r.reply.empty() || r.reply == cannot_talk_to_that(r.adv)) {
         r.reply = r.name() + " isn't here!";
     }
 }
@@ -210,31 +209,35 @@ void examining(Reaction& r) {
         if (r.reply.empty()) r.reply = "There's nothing special about " + person.name + ".";
         if (!person.sounds[media].empty()) r.engine.front.play_sound(person.sounds[media]);
         if (!person.pictures[media].empty()) r.engine.front.show_picture(person.pictures[media]);
-        charinv(r.engine, r.ch);
+        character_inventory(r.engine, r.ch);
         return;
     }
-    if (r.reply.find(r.subject() + " can't see that") == std::string::npos && r.reply != "Nothing special.") return;
+    // Only where the verbs could not find what to examine.
+    if (!holds_standard_reply(r.turn(), StandardReply::kCannotSeeThat) &&
+        !holds_standard_reply(r.turn(), StandardReply::kNothingSpecial))
+        return;
     // "examine the man's hat": the descriptor with an object is about the object.
-    if (!person.descriptor.empty() && c(person.descriptor, r.command)) {
+    if (!person.descriptor.empty() && contains_word(person.descriptor, r.command)) {
         for (int ob = 0; ob < r.object_count(); ++ob)
-            if (named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) && co(r.engine, ob)) return;
+            if (named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) && refers_to_object(r.engine, ob)) return;
     }
     r.reply = r.subject() + " cannot see " + person.name + " from here.";
 }
 
 void giving(Reaction& r) {
-    if (!c("give", r.command)) return;
+    if (!contains_word("give", r.command)) return;
     if (!r.in_room) {
-        if (generic_reply(r.reply)) r.reply = r.subject() + " cannot see " + r.name() + " from here.";
+        if (generic_reply(r.turn())) r.reply = r.subject() + " cannot see " + r.name() + " from here.";
         return;
     }
     for (int ob = 0; ob < r.object_count(); ++ob) {
-        if (!named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) || !co(r.engine, ob)) continue;
-        if (isheld(r.adv, ob)) {
-            if (r.reply.empty() || r.reply.find(r.subject() + " might need ") != std::string::npos ||
-                r.reply.find("I don't understand") != std::string::npos)
+        if (!named_anywhere(r.adv.objects[static_cast<size_t>(ob)], r.command) || !refers_to_object(r.engine, ob)) continue;
+        if (is_held(r.adv, ob)) {
+            if (r.reply.empty() || holds_standard_reply(r.turn(), StandardReply::kMightNeedIt) ||
+                holds_standard_reply(r.turn(), StandardReply::kNotUnderstood) ||
+                holds_standard_reply(r.turn(), StandardReply::kNotUnderstoodWith))
                 r.reply = r.name() + " doesn't seem interested in " + r.the(ob) + ".";
-        } else if (generic_reply(r.reply)) {
+        } else if (generic_reply(r.turn())) {
             r.reply = r.subject() + " don't have " + r.the(ob) + ".";
         }
     }
@@ -244,7 +247,7 @@ void taking_from_the_character(Reaction& r) {
     if (!r.no_task() || !any_word(r.command, {"get", "take"})) return;
     r.engine.turn.pending_question.clear();
     if (!r.in_room) return;
-    const bool from = c("from", r.command);
+    const bool from = contains_word("from", r.command);
     for (int ob = 0; ob < r.object_count(); ++ob) {
         const Object& o = r.adv.objects[static_cast<size_t>(ob)];
         if (!named_anywhere(o, r.command)) continue;
@@ -258,7 +261,7 @@ void taking_from_the_character(Reaction& r) {
 
 }  // namespace
 
-void react_to_command(Engine& engine, int ch) {
+void react_to_command(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     Character& who = adv.characters[static_cast<size_t>(ch)];
     const bool in_room = who.location == adv.player.room && adv.valid_room(who.location);
@@ -266,7 +269,7 @@ void react_to_command(Engine& engine, int ch) {
     const std::string command = engine.turn.command;
     std::string& reply = engine.turn.reply_text;
 
-    if (names_character_by_name(who, command) && c("who", command)) {
+    if (names_character_by_name(who, command) && contains_word("who", command)) {
         std::string what = who.prefix;
         if (!who.descriptor.empty()) what += (what.empty() ? "" : " ") + who.descriptor;
         if (!what.empty()) reply = who.name + " is " + what + ".";
@@ -278,7 +281,7 @@ void react_to_command(Engine& engine, int ch) {
     attack_without_battles(r);
     handling_the_character(r);
     kissing(r);
-    if ((c("talk to", command) || c("speak to", command)) && r.no_task()) reply = use_the_format(who.name);
+    if ((contains_word("talk to", command) || contains_word("speak to", command)) && r.no_task()) reply = use_the_format(who.name);
     conversation(r);
     where_is_the_character(r);
     examining(r);
@@ -286,17 +289,19 @@ void react_to_command(Engine& engine, int ch) {
     taking_from_the_character(r);
 }
 
-void answer_unanswered(Engine& engine, int ch) {
+void answer_unanswered(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     const Character& who = adv.characters[static_cast<size_t>(ch)];
     std::string& reply = engine.turn.reply_text;
     if (!reply.empty() || !names_character(who, engine.turn.command)) return;
-    if (who.location == adv.player.room && adv.valid_room(who.location))
+    if (who.location == adv.player.room && adv.valid_room(who.location)) {
         reply = "I don't understand what you want to do with " + who.name + ".";
-    else if (who.seen)
+        mark_standard_reply(engine.turn, StandardReply::kNotUnderstood);
+    } else if (who.seen) {
         reply = who.name + " is not here!";
-    else
+    } else {
         reply = "Who?";
+    }
 }
 
 }  // namespace vortan::runner

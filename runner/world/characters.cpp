@@ -1,20 +1,19 @@
 #include "runner/world/characters.h"
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/battles.h"
-#include "runner/world/character_turn.h"
-#include "runner/world/verbs.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/world/blows.h"
+#include "runner/world/character_reactions.h"
+#include "runner/world/walks.h"
 
 namespace vortan::runner {
 
 namespace {
 
 // "ask about the key" and "talk about the key" go to the character last talked to.
-void complete_conversation_command(Engine& engine) {
+void complete_conversation_command(EngineState& engine) {
     std::string& command = engine.turn.command;
     std::string rest;
     if (starts_with(command, "ask about ")) rest = command.substr(10);
@@ -27,7 +26,7 @@ void complete_conversation_command(Engine& engine) {
 
 }  // namespace
 
-std::string nextsub(const Adventure& adv, std::string& subjects) {
+std::string next_topic_subject(const Adventure& adv, std::string& subjects) {
     const size_t start = subjects.find_first_not_of(" ,");
     if (start == std::string::npos) {
         subjects.clear();
@@ -43,14 +42,14 @@ std::string nextsub(const Adventure& adv, std::string& subjects) {
 }
 
 bool names_character_by_name(const Character& ch, const std::string& command) {
-    return !ch.name.empty() && c(ch.name, command);
+    return !ch.name.empty() && contains_word(ch.name, command);
 }
 
 bool names_character(const Character& ch, const std::string& command) {
-    return names_character_by_name(ch, command) || (!ch.descriptor.empty() && c(ch.descriptor, command));
+    return names_character_by_name(ch, command) || (!ch.descriptor.empty() && contains_word(ch.descriptor, command));
 }
 
-void characters(Engine& engine) {
+void characters_turn(EngineState& engine) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     complete_conversation_command(engine);
@@ -60,7 +59,7 @@ void characters(Engine& engine) {
         advance_walks(engine, ch);
         if (engine.game.ended == kPlaying && adv.battles_enabled == 1 &&
             adv.characters[static_cast<size_t>(ch)].stamina > 0)
-            charbattle(engine, ch);
+            character_battle_turn(engine, ch);
         if (engine.game.ended != kPlaying) break;
         answer_unanswered(engine, ch);
     }

@@ -1,4 +1,4 @@
-// The adventure's other people. `characters` (verbs.h) gives every character
+// The adventure's other people. `characters_turn` gives every character
 // its turn after a command that let time pass: it answers the command when
 // the command names the character (questions and topics, examining, giving,
 // taking, kissing, asking where it is, attacks without the battle system),
@@ -11,11 +11,14 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
+
+// Every character's turn after a command that let time pass.
+void characters_turn(EngineState& engine);
 
 // The next subject of a topic's comma-separated subject list, taken off the
 // list; "" when the list is used up. "%player%" stands for the player's name.
-std::string nextsub(const Adventure& adv, std::string& subjects);
+std::string next_topic_subject(const Adventure& adv, std::string& subjects);
 
 // The command names the character by its name or its descriptor (whole words).
 bool names_character_by_name(const Character& ch, const std::string& command);

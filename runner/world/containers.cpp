@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -25,8 +24,8 @@ constexpr size_t npos = std::string::npos;
 enum class Form { kSingle, kList, kAll };
 
 Form form_of(const std::string& command) {
-    if (c("all", command)) return Form::kAll;
-    if (c("and", command)) return Form::kList;
+    if (contains_word("all", command)) return Form::kAll;
+    if (contains_word("and", command)) return Form::kList;
     return Form::kSingle;
 }
 
@@ -45,8 +44,8 @@ size_t after_first_of(const std::string& command, std::initializer_list<const ch
 
 // Of the referred objects named after `from`, the one named last; present
 // ones are preferred.
-int named_after(Engine& engine, const std::vector<int>& referred, size_t from,
-                bool (*present)(Engine&, int, bool), bool all) {
+int named_after(EngineState& engine, const std::vector<int>& referred, size_t from,
+                bool (*present)(EngineState&, int, bool), bool all) {
     const Adventure& adv = engine.adv;
     int best = -1;
     size_t best_at = 0;
@@ -67,17 +66,17 @@ int named_after(Engine& engine, const std::vector<int>& referred, size_t from,
     return best;
 }
 
-bool target_present(Engine& engine, int ob, bool all) {
+bool target_present(EngineState& engine, int ob, bool all) {
     const Adventure& adv = engine.adv;
     const Object& o = object_ref(adv, ob);
     if (o.is_static) return static_here(adv, ob);
     return lies_here(adv, ob) || o.location == loc::kHeld || (o.location == loc::kWorn && !all);
 }
 
-bool source_present(Engine& engine, int ob, bool) {
+bool source_present(EngineState& engine, int ob, bool) {
     const Adventure& adv = engine.adv;
     const Object& o = object_ref(adv, ob);
-    return obhere(adv, ob) || static_here(adv, ob) || o.location == loc::kHeld || o.location == loc::kWorn;
+    return object_in_sight(adv, ob) || static_here(adv, ob) || o.location == loc::kHeld || o.location == loc::kWorn;
 }
 
 // Held in the hands, lying in the room, or (outside an all command) worn.
@@ -122,24 +121,24 @@ bool adds_to_carried_weight(const Adventure& adv, int ob, int target, bool onto)
            adv.player.carried_weight + object_ref(adv, ob).weight > adv.player.max_weight;
 }
 
-std::vector<int> referred_objects(Engine& engine) {
+std::vector<int> referred_objects(EngineState& engine) {
     std::vector<int> referred;
     for (int ob = 0; ob < object_count(engine.adv); ++ob)
-        if (co(engine, ob)) referred.push_back(ob);
+        if (refers_to_object(engine, ob)) referred.push_back(ob);
     return referred;
 }
 
 // ---- putting ------------------------------------------------------------
 
-InsidesResult put(Engine& engine) {
+InsidesResult put(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
     const Perspective p = perspective(adv);
-    const bool onto = c("on", command) || c("onto", command);
+    const bool onto = contains_word("on", command) || contains_word("onto", command);
     const std::string word = onto ? "onto" : "inside";
     const std::string in_on = onto ? "on" : "in";
-    const bool all = c("all", command);
+    const bool all = contains_word("all", command);
     const size_t position = onto ? after_first_of(command, {"on", "onto"})
                                  : after_first_of(command, {"in", "into", "inside"});
 
@@ -174,11 +173,11 @@ InsidesResult put(Engine& engine) {
             turn.reply_text = p.subject + " can't put anything " + word + " " + the_name(adv, target) + ".";
         return InsidesResult::kNothing;
     }
-    if (t.is_static ? !static_here(adv, target) : !obhere(adv, target)) {
-        turn.reply_text = p.subject + " can't see " + the_name(adv, target) + ".";
+    if (t.is_static ? !static_here(adv, target) : !object_in_sight(adv, target)) {
+        cannot_see(engine, target);
         return InsidesResult::kNothing;
     }
-    if (!onto && t.open_state == 5) {
+    if (!onto && t.open_state == kClosed) {
         turn.reply_text = p.subject + " can't put anything inside " + the_name(adv, target) + " as it is closed!";
         return InsidesResult::kNothing;
     }
@@ -189,7 +188,7 @@ InsidesResult put(Engine& engine) {
     auto put_text = [&](int ob) { return "put " + to_lower(object_ref(adv, ob).name) + " " + in_on + " " + target_name; };
     // A candidate of an all or list command.
     auto candidate = [&](int ob) {
-        return ob != target && at_hand(adv, ob, form == Form::kAll) && (form != Form::kList || co(engine, ob)) &&
+        return ob != target && at_hand(adv, ob, form == Form::kAll) && (form != Form::kList || refers_to_object(engine, ob)) &&
                !within(adv, target, ob);
     };
 
@@ -232,7 +231,7 @@ InsidesResult put(Engine& engine) {
         if (within(adv, target, thing)) {
             // Containment must never loop: the target already lies in or on the object.
             turn.reply_text = p.subject + " can't put " + the_name(adv, thing) + " " + word + " " +
-                              the_name(adv, target) + ", as " + the_name(adv, target) + isare(t.prefix, t.name) +
+                              the_name(adv, target) + ", as " + the_name(adv, target) + is_or_are(t.prefix, t.name) +
                               link_to(adv, target, thing) + " " + the_name(adv, thing) + ".";
             return InsidesResult::kNothing;
         }
@@ -243,7 +242,7 @@ InsidesResult put(Engine& engine) {
         if (!onto && room_left < o.size) {
             turn.reply_text = capitalise(the_name(adv, thing)) +
                               (t.capacity >= o.size ? " can't fit inside " + the_name(adv, target) + " at the moment."
-                                                    : isare(o.prefix, o.name) + "too big to fit inside " +
+                                                    : is_or_are(o.prefix, o.name) + "too big to fit inside " +
                                                           the_name(adv, target) + ".");
             return InsidesResult::kNothing;
         }
@@ -258,7 +257,7 @@ InsidesResult put(Engine& engine) {
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
         const bool chosen = form == Form::kSingle ? ob == thing : selected[static_cast<size_t>(ob)];
-        if (!chosen || !o.seen || !obhere(adv, ob)) continue;
+        if (!chosen || !o.seen || !object_in_sight(adv, ob)) continue;
         // What was counted as fitting is not always what comes first, so each
         // object is measured against the room left now.
         if (fit <= 0 || (!onto && room_left - put_size < o.size)) {
@@ -284,13 +283,14 @@ InsidesResult put(Engine& engine) {
         turn.reply_text = p.subject + " have nothing to put " + word + " " + the_name(adv, target) + ".";
     } else {
         turn.reply_text = p.subject + " can't see that.";
+        mark_standard_reply(turn, StandardReply::kCannotSeeThat);
     }
 
     // Author tasks take over the objects the built-in put left alone.
     if (form != Form::kSingle) {
         for (int ob = 0; ob < count; ++ob) {
             if (selected[static_cast<size_t>(ob)] || ob == target || !at_hand(adv, ob, form == Form::kAll)) continue;
-            if (form == Form::kList && !co(engine, ob)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob)) continue;
             if (task_matches(engine, put_text(ob)) && run_tasks_for(engine, put_text(ob))) result = InsidesResult::kMoved;
         }
     }
@@ -304,12 +304,12 @@ struct TakeOut {
     bool from_take_all = false;
 };
 
-InsidesResult take_out(Engine& engine, TakeOut request) {
+InsidesResult take_out(EngineState& engine, TakeOut request) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
     const Perspective p = perspective(adv);
-    const bool all = request.from_take_all || c("all", command);
+    const bool all = request.from_take_all || contains_word("all", command);
     const Form form = request.from_take_all ? Form::kAll : form_of(command);
     const size_t from_at = find_word(command, "from");
 
@@ -321,7 +321,7 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
         if (ob == source) continue;
         const size_t at = name_position(object_ref(adv, ob), command);
         if (from_at != npos && at != npos && at > from_at) continue;
-        if (thing < 0 || (obhere(adv, ob) && !obhere(adv, thing))) thing = ob;
+        if (thing < 0 || (object_in_sight(adv, ob) && !object_in_sight(adv, thing))) thing = ob;
     }
 
     if (source < 0 && from_at != npos) {
@@ -359,18 +359,18 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
     }
     const Object& s = object_ref(adv, source);
     if (!s.container && !s.surface) {
-        if (turn.reply_text.empty() || turn.reply_text == "Take what?") {
-            if (c("in", command)) turn.reply_text = capitalise(s.prefix) + " " + s.name + " is not a container.";
-            if (c("on", command))
+        if (turn.reply_text.empty() || holds_standard_reply(turn, StandardReply::kTakeWhat)) {
+            if (contains_word("in", command)) turn.reply_text = capitalise(s.prefix) + " " + s.name + " is not a container.";
+            if (contains_word("on", command))
                 turn.reply_text = p.subject + " can't put anything on " + the_prefix_name(adv, source) + "!";
-            if (c("from", command))
+            if (contains_word("from", command))
                 turn.reply_text = p.subject + " can't take anything from " + the_prefix_name(adv, source) + "!";
         }
         return InsidesResult::kNothing;
     }
     if (s.is_static) {
         if (!static_here(adv, source)) {
-            turn.reply_text = p.subject + " can't see " + the_name(adv, source) + ".";
+            cannot_see(engine, source);
             return InsidesResult::kNothing;
         }
         const int on = adv.player.on_object;
@@ -378,11 +378,11 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
             turn.reply_text = p.subject + " can't reach " + the_name(adv, source) + " from " + the_name(adv, on) + "!";
             return InsidesResult::kNothing;
         }
-    } else if (!obhere(adv, source)) {
-        turn.reply_text = p.subject + " can't see " + the_name(adv, source) + ".";
+    } else if (!object_in_sight(adv, source)) {
+        cannot_see(engine, source);
         return InsidesResult::kNothing;
     }
-    if (s.container && !s.surface && s.open_state == 5) {
+    if (s.container && !s.surface && s.open_state == kClosed) {
         turn.reply_text = p.subject + " can't get anything from " + the_name(adv, source) + " as it is closed!";
         return InsidesResult::kNothing;
     }
@@ -392,7 +392,7 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
     auto get_text = [&](int ob) { return "get " + to_lower(object_ref(adv, ob).name) + " from " + source_name; };
     auto reachable_in = [&](int ob) {
         const Object& o = object_ref(adv, ob);
-        return o.parent == source && ((o.location == loc::kInside && s.open_state != 5) || o.location == loc::kOn);
+        return o.parent == source && ((o.location == loc::kInside && s.open_state != kClosed) || o.location == loc::kOn);
     };
     // Taking out of a bag the player carries does not add to the carried
     // weight; taking off a carried tray does, as surfaces carry nothing.
@@ -411,7 +411,7 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
             const Object& o = object_ref(adv, ob);
             if (!reachable_in(ob)) continue;
             if (request.from_take_all && !o.seen) continue;
-            if (form == Form::kList && !co(engine, ob)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob)) continue;
             if (task_matches(engine, get_text(ob))) continue;
             any = true;
             const bool size_ok = adv.player.carried_size + size + o.size <= adv.player.max_size;
@@ -440,7 +440,7 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
                 turn.reply_text = "There is nothing inside " + the_name(adv, source) + ".";
             else if (!s.container)
                 turn.reply_text = "There is nothing on " + the_name(adv, source) + ".";
-            else if (s.open_state == 5)
+            else if (s.open_state == kClosed)
                 turn.reply_text = capitalise(the_name(adv, source)) + " is closed, and there is nothing on it.";
             else
                 turn.reply_text = "There is nothing in or on " + the_name(adv, source) + ".";
@@ -449,7 +449,7 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
     } else {
         const Object& o = object_ref(adv, thing);
         if (o.parent != source || (o.location != loc::kInside && o.location != loc::kOn)) {
-            turn.reply_text = capitalise(the_name(adv, thing)) + isare(o.prefix, o.name) + "not " +
+            turn.reply_text = capitalise(the_name(adv, thing)) + is_or_are(o.prefix, o.name) + "not " +
                               (s.container ? "inside" : "on") + " " + the_name(adv, source) + "!";
             return InsidesResult::kMoved;
         }
@@ -487,7 +487,7 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
     if (form != Form::kSingle) {
         for (int ob = 0; ob < count; ++ob) {
             if (object_ref(adv, ob).parent != source || !reachable_in(ob)) continue;
-            if (form == Form::kList && !co(engine, ob)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob)) continue;
             if (task_matches(engine, get_text(ob)) && run_tasks_for(engine, get_text(ob))) result = InsidesResult::kMoved;
         }
     }
@@ -497,23 +497,23 @@ InsidesResult take_out(Engine& engine, TakeOut request) {
 
 }  // namespace
 
-InsidesResult take_everything_from(Engine& engine, int source) {
+InsidesResult take_everything_from(EngineState& engine, int source) {
     if (!valid_object(engine.adv, source)) return InsidesResult::kNothing;
     return take_out(engine, TakeOut{source, true});
 }
 
-bool insides(Engine& engine) {
+bool container_command(EngineState& engine) {
     const Adventure& adv = engine.adv;
     const std::string& command = engine.turn.command;
     if (adv.objects.empty()) return false;
-    if (c("put", command)) {
+    if (contains_word("put", command)) {
         for (const char* word : {"inside", "into", "in", "on", "onto"})
-            if (c(word, command)) return put(engine) != InsidesResult::kNothing;
+            if (contains_word(word, command)) return put(engine) != InsidesResult::kNothing;
         // "put lamp" asks where to.
         if (starts_with(command, "put ")) return put(engine) != InsidesResult::kNothing;
     }
-    if ((c("get", command) || c("remove", command) || c("take", command) || c("pick", command)) &&
-        c("from", command))
+    if ((contains_word("get", command) || contains_word("remove", command) || contains_word("take", command) || contains_word("pick", command)) &&
+        contains_word("from", command))
         return take_out(engine, TakeOut{}) != InsidesResult::kNothing;
     return false;
 }

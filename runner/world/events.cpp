@@ -5,13 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/output.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/output/output.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/triggered_task.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -35,15 +34,15 @@ i16 clamp16(long long value) {
 }
 
 // min + Int(r × (max − min)) + extra, r single precision in [0,1).
-i16 random_turns(Engine& engine, i16 low, i16 high, int extra) {
+i16 random_turns(EngineState& engine, i16 low, i16 high, int extra) {
     const float r = static_cast<float>(engine.random());
     const float span = static_cast<float>(high - low);
     return clamp16(low + static_cast<long long>(std::floor(r * span)) + extra);
 }
-i16 length_turns(Engine& engine, const Event& e, int extra) {
+i16 length_turns(EngineState& engine, const Event& e, int extra) {
     return random_turns(engine, e.length_min, e.length_max, extra);
 }
-i16 delay_turns(Engine& engine, const Event& e) { return random_turns(engine, e.start_min, e.start_max, 0); }
+i16 delay_turns(EngineState& engine, const Event& e) { return random_turns(engine, e.start_min, e.start_max, 0); }
 
 bool task_done(const Adventure& adv, int task_number) {
     return task_number >= 1 && task_number <= static_cast<int>(adv.tasks.size()) &&
@@ -70,9 +69,9 @@ bool player_in_event_rooms(const Adventure& adv, const Event& e) {
 }
 
 // An event's text for a player in its rooms, with its sound and picture.
-void show_text(Engine& engine, const Event& e, const std::string& text, int media) {
+void show_text(EngineState& engine, const Event& e, const std::string& text, int media) {
     if (text.empty() || !player_in_event_rooms(engine.adv, e)) return;
-    pspace(engine);
+    add_sentence_gap(engine.turn.reply_text);
     engine.turn.reply_text += text;
     const std::string& sound = e.sounds[static_cast<size_t>(media)];
     const std::string& picture = e.pictures[static_cast<size_t>(media)];
@@ -90,7 +89,7 @@ void set_room_flag(Object& o, int room) {
 void put(Adventure& adv, int ob, int location) { place_object(adv, ob, location, -1); }
 
 // The move made when the event starts.
-void start_move(Engine& engine, const Event& e) {
+void start_move(EngineState& engine, const Event& e) {
     Adventure& adv = engine.adv;
     const int ob = e.move_object[kStartMove] - 1;
     if (!valid_object(adv, ob)) return;
@@ -121,7 +120,7 @@ void start_move(Engine& engine, const Event& e) {
 }
 
 // Finish move k (0 or 1).
-void finish_move(Engine& engine, const Event& e, size_t k) {
+void finish_move(EngineState& engine, const Event& e, size_t k) {
     Adventure& adv = engine.adv;
     const int ob = e.move_object[k] - 1;
     if (!valid_object(adv, ob)) return;
@@ -148,7 +147,7 @@ void finish_move(Engine& engine, const Event& e, size_t k) {
     }
 }
 
-void finish(Engine& engine, int n) {
+void finish(EngineState& engine, int n) {
     Adventure& adv = engine.adv;
     {
         const Event& e = adv.events[static_cast<size_t>(n)];
@@ -166,7 +165,7 @@ void finish(Engine& engine, int n) {
             // Earlier events waiting for that task would otherwise only see
             // it next turn; the later ones get their turn after this one.
             for (int earlier = 0; earlier < n && engine.game.ended == kPlaying; ++earlier)
-                if (adv.events[static_cast<size_t>(earlier)].start_task == finish_task) checkevent(engine, earlier);
+                if (adv.events[static_cast<size_t>(earlier)].start_task == finish_task) event_turn(engine, earlier);
         }
     }
     Event& e = adv.events[static_cast<size_t>(n)];
@@ -187,7 +186,7 @@ void finish(Engine& engine, int n) {
 
 }  // namespace
 
-void checkevent(Engine& engine, int n) {
+void event_turn(EngineState& engine, int n) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     if (n < 0 || n >= static_cast<int>(adv.events.size())) return;
@@ -236,21 +235,21 @@ void checkevent(Engine& engine, int n) {
     if (left == 0) finish(engine, n);
 }
 
-void events(Engine& engine) {
+void events_turn(EngineState& engine) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     const int count = static_cast<int>(adv.events.size());
-    for (int n = 0; n < count && engine.game.ended == kPlaying; ++n) checkevent(engine, n);
+    for (int n = 0; n < count && engine.game.ended == kPlaying; ++n) event_turn(engine, n);
     for (Event& e : adv.events)
         if (e.start_task != 0) e.last_task_done = task_done(adv, e.start_task) ? 1 : 0;
 }
 
-void start_of_game_events(Engine& engine) {
+void start_of_game_events(EngineState& engine) {
     Adventure& adv = engine.adv;
     const int count = static_cast<int>(adv.events.size());
     for (int n = 0; n < count && engine.game.ended == kPlaying; ++n) {
         const Event& e = adv.events[static_cast<size_t>(n)];
-        if (e.state == kEventWaiting && e.counter <= 0) checkevent(engine, n);
+        if (e.state == kEventWaiting && e.counter <= 0) event_turn(engine, n);
     }
 }
 

@@ -3,7 +3,7 @@
 // moves objects when it starts and finishes, runs or undoes its finish task,
 // can be paused and resumed by tasks, and can start over.
 //
-// `events` (verbs.h) plays one turn of every event after the characters'
+// `events_turn` plays one turn of every event after the characters'
 // turn. A delay or length of 0 turns happens at once: a 0-turn start delay
 // starts the event with the start of play, and an event of length 0 finishes
 // in the turn in which it starts.
@@ -13,7 +13,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // Event states as the debugger names them.
 enum EventState : u8 {
@@ -34,11 +34,14 @@ inline constexpr u8 kNoRestart = 0;
 inline constexpr u8 kRestartAtOnce = 1;
 inline constexpr u8 kRestartAfterDelay = 2;
 
+// One turn of every event, after the characters' turn.
+void events_turn(EngineState& engine);
+
 // One turn of event `n` (0-based); out of range does nothing.
-void checkevent(Engine& engine, int n);
+void event_turn(EngineState& engine, int n);
 
 // The start of play: every event whose start delay has already run out
 // (a delay of 0 turns) starts now, its start text joining the first view.
-void start_of_game_events(Engine& engine);
+void start_of_game_events(EngineState& engine);
 
 }  // namespace vortan::runner

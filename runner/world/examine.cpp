@@ -1,17 +1,17 @@
-// Examining and reading objects, and looking at oneself.
+#include "runner/world/examine.h"
+
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/room_view.h"
-#include "runner/world/contents.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/world/room_view.h"
+#include "runner/output/contents.h"
 #include "runner/world/inventory.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -23,20 +23,20 @@ bool task_done(const Adventure& adv, int number) {
 
 bool is_examine_command(const std::string& command) {
     for (const char* word : {"x", "examine", "ex", "exam", "read", "look", "l"})
-        if (c(word, command)) return true;
+        if (contains_word(word, command)) return true;
     return find_word(command, "look at") != std::string::npos || find_word(command, "look in") != std::string::npos;
 }
 
 bool names_player(const Adventure& adv, const std::string& command) {
-    return c("me", command) || c("myself", command) ||
-           (!adv.player.name.empty() && c(to_lower(adv.player.name), command));
+    return contains_word("me", command) || contains_word("myself", command) ||
+           (!adv.player.name.empty() && contains_word(to_lower(adv.player.name), command));
 }
 
 bool named_in(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+    return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
-void describe_object(Engine& engine, int ob, bool dim) {
+void describe_object(EngineState& engine, int ob, bool dim) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const Perspective p = perspective(adv);
@@ -44,9 +44,10 @@ void describe_object(Engine& engine, int ob, bool dim) {
     std::string& reply = turn.reply_text;
     if (dim) {
         reply = p.subject + " can't see " + the_name(adv, ob) + " very clearly.";
+        if (!o.seen) mark_standard_reply(turn, StandardReply::kCannotSeeThat);
         return;
     }
-    const bool read = c("read", turn.command);
+    const bool read = contains_word("read", turn.command);
     if (read && o.readable && !o.read_text.empty()) {
         reply = o.read_text;
     } else if (read && !o.readable) {
@@ -60,18 +61,18 @@ void describe_object(Engine& engine, int ob, bool dim) {
     }
     o.seen = 1;
     set_it(engine, ob);
-    if (o.open_state == 5 || o.open_state == 6) {
-        pspace(reply);
-        reply += "The " + o.name + (o.open_state == 5 ? " is closed." : " is open.");
+    if (o.open_state == kClosed || o.open_state == kOpen) {
+        add_sentence_gap(reply);
+        reply += "The " + o.name + (o.open_state == kClosed ? " is closed." : " is open.");
     }
-    const std::string contents = whatisinon(adv, ob, ContentsPart::kBoth, true);
+    const std::string contents = contents_sentence(adv, ob, ContentsPart::kBoth, true);
     if (!contents.empty()) {
-        pspace(reply);
+        add_sentence_gap(reply);
         reply += contents;
     }
 }
 
-void describe_player(Engine& engine) {
+void describe_player(EngineState& engine) {
     Adventure& adv = engine.adv;
     const Perspective p = perspective(adv);
     const Player& player = adv.player;
@@ -80,12 +81,12 @@ void describe_player(Engine& engine) {
     reply = task_done(adv, player.alt_task) && !player.alt_desc.empty() ? player.alt_desc : player.description;
     if (reply.empty()) reply = am + " as well as can be expected, considering the circumstances.";
     if (player.posture == 1 || player.posture == 2) {
-        pspace(reply);
+        add_sentence_gap(reply);
         reply += am + (player.posture == 1 ? " sitting down" : " lying down");
     }
     if (valid_object(adv, player.on_object)) {
         if (player.posture == 0) {
-            pspace(reply);
+            add_sentence_gap(reply);
             reply += am + " standing";
         }
         reply += " on " + the_name(adv, player.on_object);
@@ -100,7 +101,7 @@ void describe_player(Engine& engine) {
 
 }  // namespace
 
-bool examines(Engine& engine) {
+bool examine_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string command = turn.command;
@@ -109,14 +110,14 @@ bool examines(Engine& engine) {
     if (task_matches(engine, command)) return false;
     const Perspective p = perspective(adv);
     const int room = adv.player.room;
-    const bool dim = adv.valid_room(room) && adv.room(room).hide_objects == 1 && isdark(adv, room);
+    const bool dim = adv.valid_room(room) && adv.room(room).hide_objects == 1 && is_dark(adv, room);
 
     std::vector<int> referred;
     for (int ob = 0; ob < object_count(adv); ++ob)
-        if (co(engine, ob)) referred.push_back(ob);
+        if (refers_to_object(engine, ob)) referred.push_back(ob);
     int chosen = referred.size() == 1 ? referred.front() : -1;
     if (referred.size() > 1) {
-        const std::string last(lastword(command));
+        const std::string last(last_word(command));
         int matches = 0;
         for (int ob : referred) {
             const Object& o = object_ref(adv, ob);
@@ -128,7 +129,7 @@ bool examines(Engine& engine) {
         if (matches != 1) chosen = -1;
     }
 
-    if (c("all", command)) {
+    if (contains_word("all", command)) {
         turn.reply_text = "Please examine one object at a time.";
     } else if (chosen >= 0) {
         describe_object(engine, chosen, dim);
@@ -139,13 +140,17 @@ bool examines(Engine& engine) {
         for (int ob = 0; ob < object_count(adv) && turn.reply_text.empty(); ++ob) {
             const Object& o = object_ref(adv, ob);
             if (!named_in(o, command)) continue;
-            turn.reply_text = o.seen ? p.subject + " can't see " + the_name(adv, ob) + " from here!"
-                                     : p.subject + " can't see that.";
+            if (o.seen) {
+                turn.reply_text = p.subject + " can't see " + the_name(adv, ob) + " from here!";
+            } else {
+                turn.reply_text = p.subject + " can't see that.";
+                mark_standard_reply(turn, StandardReply::kCannotSeeThat);
+            }
         }
-        if (turn.reply_text.empty()) turn.reply_text = "Nothing special.";
     }
 
-    if (turn.reply_text.empty() || turn.reply_text == "Nothing special.") {
+    // Nothing named to examine: the player, or nothing special.
+    if (turn.reply_text.empty()) {
         if (names_player(adv, command)) {
             if (dim)
                 turn.reply_text = p.subject + " can just make out that " + p.lower_subject + " " + p.verb + " okay.";
@@ -153,8 +158,10 @@ bool examines(Engine& engine) {
                 describe_player(engine);
         } else if (dim) {
             turn.reply_text = p.subject + " can't see that very clearly.";
+            mark_standard_reply(turn, StandardReply::kCannotSeeThat);
         } else {
             turn.reply_text = "Nothing special.";
+            mark_standard_reply(turn, StandardReply::kNothingSpecial);
         }
     }
     return true;

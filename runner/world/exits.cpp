@@ -40,11 +40,11 @@ std::string exits_sentence(const Adventure& adv, int room) {
     const std::string& subject = adv.pronouns[0];
     std::vector<int> exits = passable_exits(adv, room);
     if (exits.empty()) return subject + " can't go in any direction!";
-    if (exits.size() == 1) return subject + " can only move " + dname(exits[0]) + ".";
+    if (exits.size() == 1) return subject + " can only move " + direction_name(exits[0]) + ".";
     std::string text = subject + " can move ";
     for (size_t i = 0; i < exits.size(); ++i) {
         if (i > 0) text += (i + 1 == exits.size()) ? " and " : ", ";
-        text += dname(exits[i]);
+        text += direction_name(exits[i]);
     }
     return text + ".";
 }

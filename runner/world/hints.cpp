@@ -1,11 +1,10 @@
-// "hint": the questions of the open tasks in the player's room, the subtle
-// and the sledgehammer hint, and their cost in points.
+#include "runner/world/hints.h"
+
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/world/verbs.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
 
 namespace vortan::runner {
 
@@ -34,7 +33,7 @@ void forfeit_points(Task& task) {
 
 }  // namespace
 
-bool dohints(Engine& engine) {
+bool hints_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     FrontEnd& front = engine.front;

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/world/contents.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/output/contents.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -27,7 +25,7 @@ std::string list_objects_at(Adventure& adv, int location, int parent) {
     return join_names(names);
 }
 
-void charinv(Engine& engine, int ch) {
+void character_inventory(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (!valid_character(adv, ch)) return;
     const std::string& name = adv.characters[static_cast<size_t>(ch)].name;
@@ -39,7 +37,7 @@ void charinv(Engine& engine, int ch) {
     else if (!worn.empty()) reply += ".";
 }
 
-bool inventory(Engine& engine) {
+bool inventory_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
@@ -53,16 +51,16 @@ bool inventory(Engine& engine) {
     reply += held.empty() ? " carrying nothing." : " carrying " + held + ".";
     for (int ob = 0; ob < object_count(adv); ++ob) {
         if (object_ref(adv, ob).location != loc::kHeld) continue;
-        const std::string contents = whatisinon(adv, ob, ContentsPart::kBoth, true);
+        const std::string contents = contents_sentence(adv, ob, ContentsPart::kBoth, true);
         if (contents.empty()) continue;
-        pspace(reply);
+        add_sentence_gap(reply);
         reply += contents;
     }
     // An author's inventory task speaks after the list.
     if (task_matches(engine, command)) {
         display(engine, reply + kNl, kTextStyle);
         reply.clear();
-        tasks(engine, 0);
+        engine.author_tasks->run(engine, TaskRun::kByPlayer);
     }
     return true;
 }

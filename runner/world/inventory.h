@@ -7,12 +7,15 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
+
+// "i", "inv", "inventory": true when it took the command.
+bool inventory_command(EngineState& engine);
 
 // "  Bob is wearing a hat, and carrying a lamp." appended to the reply for
 // character `ch` (nothing when the character has nothing); every listed
 // object becomes seen.
-void charinv(Engine& engine, int ch);
+void character_inventory(EngineState& engine, int ch);
 
 // The indefinite names of the objects at play-form `location` (with `parent`
 // for characters), joined "a, b and c"; each listed object becomes seen.

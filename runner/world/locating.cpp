@@ -1,13 +1,12 @@
-// "where is ...", "find ...", "locate ...": where the player last knew an
-// object or a character to be. Only what the player has seen is told.
+#include "runner/world/locating.h"
+
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
-#include "runner/world/verbs.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 
@@ -18,7 +17,7 @@ bool is_article(std::string_view word) {
 }
 
 bool names_object(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+    return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 // The objects the question is about. Where several are named alike, an
@@ -29,8 +28,8 @@ std::vector<int> objects_asked_about(const Adventure& adv, const std::string& co
         const Object& o = adv.objects[static_cast<size_t>(ob)];
         if (!names_object(o, command)) continue;
         named.push_back(ob);
-        const std::string_view adjective = lastword(o.prefix);
-        if (!adjective.empty() && !is_article(adjective) && c(adjective, command)) described.push_back(ob);
+        const std::string_view adjective = last_word(o.prefix);
+        if (!adjective.empty() && !is_article(adjective) && contains_word(adjective, command)) described.push_back(ob);
     }
     return described.empty() ? named : described;
 }
@@ -41,7 +40,7 @@ std::string room_name(const Adventure& adv, int room) { return to_lower(adv.room
 std::string static_answer(const Adventure& adv, int ob, const std::string& verb_ending) {
     const Object& o = adv.objects[static_cast<size_t>(ob)];
     const std::string name = object_name(adv, ob, NameMode::kDefinite);
-    const std::string is_are = isare(o.prefix, o.name);
+    const std::string is_are = is_or_are(o.prefix, o.name);
     int rooms = 0, the_room = 0;
     for (int r = 1; r <= adv.room_count(); ++r) {
         if (!static_present_in(adv, ob, r)) continue;
@@ -57,7 +56,7 @@ std::string static_answer(const Adventure& adv, int ob, const std::string& verb_
 std::string dynamic_answer(const Adventure& adv, int ob) {
     const Object& o = adv.objects[static_cast<size_t>(ob)];
     const std::string name = object_name(adv, ob, NameMode::kDefinite);
-    const std::string is_are = isare(o.prefix, o.name);
+    const std::string is_are = is_or_are(o.prefix, o.name);
     const std::string& subject = adv.pronouns[0];
     const std::string& verb = adv.pronouns[4];
     std::string answer = "I don't know where " + name + is_are.substr(0, is_are.size() - 1) + "!";
@@ -87,8 +86,8 @@ std::string dynamic_answer(const Adventure& adv, int ob) {
 }
 
 bool names_character(const Character& ch, const std::string& command) {
-    return (!ch.name.empty() && c(to_lower(ch.name), command)) ||
-           (!ch.descriptor.empty() && c(to_lower(ch.descriptor), command));
+    return (!ch.name.empty() && contains_word(to_lower(ch.name), command)) ||
+           (!ch.descriptor.empty() && contains_word(to_lower(ch.descriptor), command));
 }
 
 // The answer for a character, as the characters themselves give it when asked after.
@@ -107,16 +106,16 @@ std::string character_answer(const Adventure& adv, const Character& ch) {
 
 }  // namespace
 
-bool whereis(Engine& engine) {
+bool where_is_command(EngineState& engine) {
     const Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
-    if (!c("where", command) && !c("find", command) && !c("locate", command)) return false;
+    if (!contains_word("where", command) && !contains_word("find", command) && !contains_word("locate", command)) return false;
 
     const std::vector<int> asked = objects_asked_about(adv, command);
     int named = 0;
-    for (const Object& o : adv.objects) named += !o.name.empty() && c(o.name, command);
-    const std::string verb_ending = c("are", command) ? "" : "s";
+    for (const Object& o : adv.objects) named += !o.name.empty() && contains_word(o.name, command);
+    const std::string verb_ending = contains_word("are", command) ? "" : "s";
 
     std::string& reply = turn.reply_text;
     reply.clear();

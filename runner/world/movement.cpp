@@ -3,15 +3,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/room_view.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/world/room_view.h"
 #include "runner/world/exits.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -52,7 +50,7 @@ std::string list_of_directions(const std::vector<int>& directions) {
     std::string text;
     for (size_t i = 0; i < directions.size(); ++i) {
         if (i > 0) text += (i + 1 == directions.size()) ? " and " : ", ";
-        text += dname(directions[i]);
+        text += direction_name(directions[i]);
     }
     return text + ".";
 }
@@ -62,7 +60,7 @@ std::string exits_reply(const Adventure& adv, int room, const std::string& comma
     const std::string& subject = adv.pronouns[0];
     const std::vector<int> exits = passable_exits(adv, room);
     if (exits.empty()) return subject + " can't go in any direction!";
-    if (exits.size() == 1) return subject + " can only move " + dname(exits[0]) + ".";
+    if (exits.size() == 1) return subject + " can only move " + direction_name(exits[0]) + ".";
     const bool question = command == "exits" || command == "where" || command == "directions";
     const std::string opening =
         question ? subject + " can move " : subject + " can't go in that direction, but " + adv.pronouns[5] + " can move ";
@@ -85,15 +83,15 @@ std::string typed_direction(int direction) {
 
 int directions_in_use(const Adventure& adv) { return adv.eight_point ? kDirections : kCompassPoints; }
 
-int exit_destination(Engine& engine, const Exit& exit) {
+int exit_destination(EngineState& engine, const Exit& exit) {
     const Adventure& adv = engine.adv;
     if (!exit_passable(adv, exit)) return 0;
     if (adv.valid_room(exit.dest)) return exit.dest;
-    const int room = getaroom(engine, exit.dest - adv.room_count() - 1);
+    const int room = random_room_of_group(engine, exit.dest - adv.room_count() - 1);
     return adv.valid_room(room) ? room : 0;
 }
 
-bool moves(Engine& engine, int broom) {
+bool movement_command(EngineState& engine, int broom) {
     Adventure& adv = engine.adv;
     if (adv.rooms.empty() || !adv.valid_room(broom)) return false;
     adv.room(broom).visited = 1;
@@ -118,7 +116,7 @@ bool moves(Engine& engine, int broom) {
     }
     // The whole command was offered to the author's tasks before; without
     // its "go " it may be one of theirs ("go north" for a task "north").
-    if (go && tasks(engine, 0)) {
+    if (go && engine.author_tasks->run(engine, TaskRun::kByPlayer)) {
         put_back();
         return true;
     }
@@ -128,9 +126,9 @@ bool moves(Engine& engine, int broom) {
     if (direction >= 0) {
         const int destination = exit_destination(engine, adv.room(broom).exits[static_cast<size_t>(direction)]);
         if (adv.valid_room(destination)) {
-            turn.reply_text = adv.pronouns[0] + " move " + dname(direction) + "." + kNl;
+            turn.reply_text = adv.pronouns[0] + " move " + direction_name(direction) + "." + kNl;
             adv.player.room = static_cast<i16>(destination);
-            moveroom(engine);
+            arrive_in_room(engine);
             moved = true;
         }
     }
@@ -138,7 +136,7 @@ bool moves(Engine& engine, int broom) {
     return listing || moved;
 }
 
-void moveroom(Engine& engine) {
+void arrive_in_room(EngineState& engine) {
     Adventure& adv = engine.adv;
     Player& player = adv.player;
     if (player.posture != 0 || player.on_object >= 0) {
@@ -154,11 +152,11 @@ void moveroom(Engine& engine) {
     }
     if (!adv.valid_room(player.room)) return;
     Room& room = adv.room(player.room);
-    viewroom(engine, player.room, room.visited != 0 && !engine.settings.verbose);
+    view_room(engine, player.room, room.visited != 0 && !engine.settings.verbose);
     room.visited = 1;
 }
 
-std::string wherefrom(const Adventure& adv, int roomfrom, int roomto) {
+std::string side_coming_from(const Adventure& adv, int roomfrom, int roomto) {
     if (roomfrom == roomto) return "not moved";
     if (roomfrom == -1 || roomto == 0 || !adv.valid_room(roomfrom)) return "nowhere";
     std::string side = "nowhere";
@@ -168,7 +166,7 @@ std::string wherefrom(const Adventure& adv, int roomfrom, int roomto) {
     return side;
 }
 
-std::array<bool, kDirections> enablebuttons(const Adventure& adv) {
+std::array<bool, kDirections> enabled_direction_buttons(const Adventure& adv) {
     std::array<bool, kDirections> enabled{};
     if (!adv.valid_room(adv.player.room)) return enabled;
     for (int d : passable_exits(adv, adv.player.room)) enabled[static_cast<size_t>(d)] = true;

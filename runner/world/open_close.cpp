@@ -1,51 +1,48 @@
-// Opening and closing objects that can be opened.
+#include "runner/world/open_close.h"
+
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/contents.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/output/contents.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
 namespace {
 
-constexpr u8 kClosed = 5;
-constexpr u8 kOpen = 6;
-
 bool named_in(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+    return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 }  // namespace
 
-bool openclose(Engine& engine) {
+bool open_close_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const std::string& command = turn.command;
-    const bool open = c("open", command);
-    const bool close = !open && c("close", command);
+    const bool open = contains_word("open", command);
+    const bool close = !open && contains_word("close", command);
     if (!open && !close) return false;
     const Perspective p = perspective(adv);
     for (int ob = 0; ob < object_count(adv); ++ob) {
         Object& o = object_ref(adv, ob);
         if (!named_in(o, command)) continue;
-        if (co(engine, ob)) {
+        if (refers_to_object(engine, ob)) {
             if (open && o.open_state == kClosed) {
                 turn.reply_text = p.subject + " open " + the_name(adv, ob) + ".";
                 o.open_state = kOpen;
-                const std::string inside = whatisinon(adv, ob, ContentsPart::kInside, true);
+                const std::string inside = contents_sentence(adv, ob, ContentsPart::kInside, true);
                 if (!inside.empty()) {
-                    pspace(turn.reply_text);
+                    add_sentence_gap(turn.reply_text);
                     turn.reply_text += inside;
                 }
             } else if (open && o.open_state == kOpen) {
                 turn.reply_text = capitalise(the_name(adv, ob)) + " is already open!";
-            } else if (open && o.open_state == 0) {
+            } else if (open && o.open_state == kCannotOpen) {
                 if (turn.reply_text.empty()) turn.reply_text = p.subject + " can't open " + the_name(adv, ob) + "!";
             } else if (close && o.open_state == kOpen) {
                 turn.reply_text = p.subject + " close " + the_name(adv, ob) + ".";
@@ -57,7 +54,7 @@ bool openclose(Engine& engine) {
             if (!o.seen)
                 turn.reply_text = open ? "Open what?" : "Close what?";
             else if (open)
-                turn.reply_text = p.subject + " can't see " + the_name(adv, ob) + ".";
+                cannot_see(engine, ob);
             else
                 turn.reply_text = p.subject + " can't see " + o.prefix + " " + o.name + ".";
         }

@@ -1,30 +1,29 @@
-// The last built-in handler: a sensible answer for every common verb that
-// nothing earlier took, so that the player rarely meets the adventure's
-// "not understood" line. Only eating changes the world.
+#include "runner/world/other_verbs.h"
+
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/command_prep.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/verb_support.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
 namespace {
 
 bool names_object(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) || (!o.alias.empty() && c(o.alias, command));
+    return (!o.name.empty() && contains_word(o.name, command)) || (!o.alias.empty() && contains_word(o.alias, command));
 }
 
 // The word by which the command names the object: its name, else its alias.
 const std::string& naming_word(const Object& o, const std::string& command) {
-    return (!o.name.empty() && c(o.name, command)) ? o.name : o.alias;
+    return (!o.name.empty() && contains_word(o.name, command)) ? o.name : o.alias;
 }
 
 bool names_character(const Adventure& adv, const std::string& command, size_t from = 0) {
@@ -54,7 +53,7 @@ std::string short_time(const ClockReading& clock) {
 
 class OtherVerbs {
 public:
-    explicit OtherVerbs(Engine& engine)
+    explicit OtherVerbs(EngineState& engine)
         : engine_(engine), adv_(engine.adv), turn_(engine.turn), command_(engine.turn.command),
           reply_(engine.turn.reply_text), subject_(adv_.pronouns[0]) {}
 
@@ -65,19 +64,21 @@ public:
         // a verb's reply about "that". Talking and giving still answer.
         if (main_ < 0 && !referred_.empty() && !word("ask") && !word("talk") && !word("give")) return;
         if (!instrument_phrase()) return;
-        if (main_ >= 0 && !obhere(adv_, main_)) {
+        if (main_ >= 0 && !object_in_sight(adv_, main_)) {
             reply_ = subject_ + " can't see " + object_text_ + ".";
+            if (!adv_.objects[static_cast<size_t>(main_)].seen)
+                mark_standard_reply(turn_, StandardReply::kCannotSeeThat);
             return;
         }
         const std::string pending_before = turn_.pending_question;
         verb_table();
         // A verb that asked "... what?" and was then outdone by a later verb
         // leaves no question behind.
-        if (!ends_with(reply_, "?")) turn_.pending_question = pending_before;
+        if (question_.empty() || reply_ != question_) turn_.pending_question = pending_before;
     }
 
 private:
-    bool word(const char* w) const { return c(w, command_); }
+    bool word(const char* w) const { return contains_word(w, command_); }
 
     size_t mention(int ob) const {
         const Object& o = adv_.objects[static_cast<size_t>(ob)];
@@ -91,7 +92,7 @@ private:
     bool refers_to(int ob) {
         const Object& o = adv_.objects[static_cast<size_t>(ob)];
         if (!names_object(o, command_)) return false;
-        if (o.seen && obhere(adv_, ob)) return co(engine_, ob);
+        if (o.seen && object_in_sight(adv_, ob)) return refers_to_object(engine_, ob);
         return true;
     }
 
@@ -102,16 +103,16 @@ private:
         int last_compared = -1;
         for (int ob : referred_) {
             if (main_ < 0) {
-                if (obhere(adv_, ob)) main_ = ob;
+                if (object_in_sight(adv_, ob)) main_ = ob;
                 continue;
             }
             last_compared = ob;
             const size_t at = mention(ob), main_at = mention(main_);
             if (at > main_at) {
-                if (obhere(adv_, ob)) instrument_ = ob;
+                if (object_in_sight(adv_, ob)) instrument_ = ob;
             } else if (at < main_at && !equals_ignoring_case(naming_word(adv_.objects[static_cast<size_t>(ob)], command_),
                                                              naming_word(adv_.objects[static_cast<size_t>(main_)], command_))) {
-                if (obhere(adv_, main_)) instrument_ = main_;
+                if (object_in_sight(adv_, main_)) instrument_ = main_;
                 main_ = ob;
             }
         }
@@ -130,7 +131,7 @@ private:
         if (referred_.size() >= 2 && instrument_ >= 0) {
             const Object& tool = adv_.objects[static_cast<size_t>(instrument_)];
             if (word("with")) {
-                if (!obhere(adv_, instrument_) && !tool.seen) {
+                if (!object_in_sight(adv_, instrument_) && !tool.seen) {
                     ask_with_what();
                     return false;
                 }
@@ -149,6 +150,7 @@ private:
             const size_t at = mention(ob);
             if (at != std::string::npos && at > with) {
                 reply_ = "I don't understand what you want me to do with " + definite_name(ob) + "!";
+                mark_standard_reply(turn_, StandardReply::kNotUnderstoodWith);
                 return false;
             }
         }
@@ -161,14 +163,14 @@ private:
     void cannot(const char* verb, bool verb_test = true) {
         const std::string text = subject_ + " can't " + verb + " " + object_text_ + suffix_ + ".";
         if (verb_test)
-            checkverb(engine_, verb, text);
+            verb_or_what(verb, text);
         else if (word(verb))
             reply_ = text;
     }
 
     void eat() {
         if (main_ < 0) {
-            checkverb(engine_, "eat", subject_ + " can't eat that.");
+            verb_or_what("eat", subject_ + " can't eat that.");
             return;
         }
         const Object& food = adv_.objects[static_cast<size_t>(main_)];
@@ -188,6 +190,7 @@ private:
             if (adv_.objects[static_cast<size_t>(ob)].location == loc::kHeld) {
                 reply_ = "Give " + definite_name(ob) + " to who?";
                 turn_.pending_question = command_;
+                question_ = reply_;
                 return;
             }
         }
@@ -197,6 +200,7 @@ private:
         }
         reply_ = "Give what?";
         turn_.pending_question = command_;
+        question_ = reply_;
     }
 
     void ask() {
@@ -204,10 +208,9 @@ private:
         if (!asking) return;
         if (word("about")) {
             const size_t about = find_word(command_, "about");
-            std::string answer = subject_ + " can't talk to that.";
+            reply_ = cannot_talk_to_that(adv_);
             for (int ob : referred_)
-                if (mention(ob) < about) answer = subject_ + " get no reply from " + definite_name(ob) + ".";
-            reply_ = answer;
+                if (mention(ob) < about) reply_ = subject_ + " get no reply from " + definite_name(ob) + ".";
         } else if (!turn_.task_executed) {
             const int ob = main_ >= 0 ? main_ : referred_.empty() ? -1 : referred_.front();
             const std::string who = ob >= 0 ? adv_.objects[static_cast<size_t>(ob)].prefix + " " +
@@ -234,9 +237,23 @@ private:
 
     void nothing_happens(const char* verb) {
         const std::string done = subject_ + " " + verb;
-        checkverb(engine_, verb,
-                  main_ >= 0 ? done + " " + object_text_ + suffix_ + ", but nothing happens."
-                             : done + ", but nothing happens.");
+        verb_or_what(verb,
+                     main_ >= 0 ? done + " " + object_text_ + suffix_ + ", but nothing happens."
+                                : done + ", but nothing happens.",
+                     StandardReply::kNothingHappens);
+    }
+
+    // A bare verb asks "<Whatword> what?"; with more words it gets `text`,
+    // which may be a standard reply that a character named answers better.
+    void verb_or_what(const std::string& verb, const std::string& text, StandardReply kind = StandardReply::kNone,
+                      std::string whatword = {}) {
+        switch (answer_verb(engine_, verb, text, std::move(whatword))) {
+        case VerbAnswer::kAskedWhat: question_ = reply_; break;
+        case VerbAnswer::kReplied:
+            if (kind != StandardReply::kNone) mark_standard_reply(turn_, kind);
+            break;
+        case VerbAnswer::kNotThisVerb: break;
+        }
     }
 
     void say_if(const char* verb, const std::string& text) {
@@ -260,7 +277,10 @@ private:
         if ((word("ask") || word("talk to")) && word("about")) return;
         if (word("talk") && reply_.empty()) reply_ = "No-one listens to " + possessive + " rabblings.";
         say();
-        if (word("look") || (command_ == "l" && reply_.empty())) reply_ = "Nothing special.";
+        if (word("look") || (command_ == "l" && reply_.empty())) {
+            reply_ = "Nothing special.";
+            mark_standard_reply(turn_, StandardReply::kNothingSpecial);
+        }
         cannot("clean");
         say_if("run", "Why would " + adv_.pronouns[5] + " want to run?");
         for (const char* verb : {"stop", "read", "wash", "cut"}) cannot(verb);
@@ -282,27 +302,35 @@ private:
         say_if("whistle", subject + " whistle a little tune.");
         say_if("cry", "There's no need for that!");
         say_if("wait", "Time passes...");
-        for (const char* verb : {"examine", "ex", "x"}) checkverb(engine_, verb, "Nothing special.", "Examine");
-        checkverb(engine_, "buy", "I don't think " + X + " is for sale.");
-        checkverb(engine_, "sell", "No-one is interested in buying " + X + ".");
-        for (const char* verb : {"break", "destroy", "smash"}) checkverb(engine_, verb, subject + " might need " + X + ".");
-        if (word("kiss"))
-            reply_ = main_ >= 0 ? "I'm not sure " + X + " would appreciate that." : "I'm not sure it would appreciate that.";
+        for (const char* verb : {"examine", "ex", "x"})
+            verb_or_what(verb, "Nothing special.", StandardReply::kNothingSpecial, "Examine");
+        verb_or_what("buy", "I don't think " + X + " is for sale.");
+        verb_or_what("sell", "No-one is interested in buying " + X + ".");
+        for (const char* verb : {"break", "destroy", "smash"})
+            verb_or_what(verb, subject + " might need " + X + ".", StandardReply::kMightNeedIt);
+        if (word("kiss")) {
+            if (main_ >= 0) {
+                reply_ = "I'm not sure " + X + " would appreciate that.";
+            } else {
+                reply_ = "I'm not sure it would appreciate that.";
+                mark_standard_reply(turn_, StandardReply::kNotSureItWould);
+            }
+        }
         say_if("fly", subject + " can't fly.");
         say_if("feed", "There is nothing worth feeding here.");
         say_if("feel", subject + " feel nothing out of the ordinary.");
         say_if("please", adv_.pronouns[3] + " kindness gets " + object_word + " nowhere.");
         for (const char* verb : {"fix", "repair", "mend"})
-            checkverb(engine_, verb, "I don't think " + adv_.pronouns[5] + " can " + verb + " " + X + suffix_ + ".");
+            verb_or_what(verb, "I don't think " + adv_.pronouns[5] + " can " + verb + " " + X + suffix_ + ".");
         if (word("date")) reply_ = "The date is " + short_date(engine_.front.clock()) + ".";
         if (word("time")) reply_ = "The time is " + short_time(engine_.front.clock()) + ".";
         say_if("sleep", "Zzzzz.  Bored are you?");
         for (const char* verb : {"sit on", "sit in", "stand on", "stand in", "lie on", "lie in"})
-            checkverb(engine_, verb, subject + " can't " + verb + " " + X + ".");
+            verb_or_what(verb, subject + " can't " + verb + " " + X + ".");
         say_if("xyzzy", "I'm sorry, but XYZZY doesn't do anything special in this game!");
     }
 
-    Engine& engine_;
+    EngineState& engine_;
     Adventure& adv_;
     TurnState& turn_;
     const std::string& command_;
@@ -313,11 +341,14 @@ private:
     int instrument_ = -1;
     std::string object_text_ = "that";
     std::string suffix_;
+    std::string question_;  // the last "... what?" a verb asked
 };
 
 }  // namespace
 
-bool therest(Engine& engine) {
+std::string cannot_talk_to_that(const Adventure& adv) { return adv.pronouns[0] + " can't talk to that."; }
+
+bool other_verbs_command(EngineState& engine) {
     OtherVerbs(engine).answer();
     return !engine.turn.reply_text.empty();
 }

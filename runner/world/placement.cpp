@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "runner/engine.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 
@@ -90,11 +90,11 @@ void recount_carried(Adventure& adv) {
     }
     adv.player.carried_size = clamp16(size);
     adv.player.carried_weight = clamp16(weight);
-    if (adv.player.weapon >= 0 && !(valid_object(adv, adv.player.weapon) && isheld(adv, adv.player.weapon)))
+    if (adv.player.weapon >= 0 && !(valid_object(adv, adv.player.weapon) && is_held(adv, adv.player.weapon)))
         adv.player.weapon = -1;
 }
 
-int getaroom(Engine& engine, int group) {
+int random_room_of_group(EngineState& engine, int group) {
     const Adventure& adv = engine.adv;
     if (group < 0 || group >= static_cast<int>(adv.room_groups.size())) return -1;
     const auto& members = adv.room_groups[static_cast<size_t>(group)].rooms;

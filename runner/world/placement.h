@@ -9,7 +9,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // True when `holder` is `ob` or lies, at any depth, inside or on `ob`.
 bool within(const Adventure& adv, int holder, int ob);
@@ -29,6 +29,6 @@ void recount_carried(Adventure& adv);
 
 // A random room (1-based) of room group `group` (0-based), or -1 when the
 // group has no rooms or does not exist.
-int getaroom(Engine& engine, int group);
+int random_room_of_group(EngineState& engine, int group);
 
 }  // namespace vortan::runner

@@ -1,12 +1,12 @@
-// Sitting, standing and lying, on the floor or on furniture.
+#include "runner/world/posture.h"
+
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -26,7 +26,7 @@ bool has_phrase(const std::string& command, const char* phrase) {
 
 }  // namespace
 
-bool sitstand(Engine& engine) {
+bool posture_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     Player& player = adv.player;
@@ -34,25 +34,25 @@ bool sitstand(Engine& engine) {
     const Perspective p = perspective(adv);
     const std::string am = p.subject + " " + p.verb;
     const int count = object_count(adv);
-    const bool on_in = c("on", command) || c("in", command);
+    const bool on_in = contains_word("on", command) || contains_word("in", command);
     auto on_object = [&]() { return valid_object(adv, player.on_object) ? int{player.on_object} : -1; };
     bool applied = false;
 
-    if (c("sit", command)) {
+    if (contains_word("sit", command)) {
         applied = true;
         if (on_in) {
-            if (c("ground", command) || c("floor", command)) {
+            if (contains_word("ground", command) || contains_word("floor", command)) {
                 if (player.posture != kSitting || on_object() >= 0) {
                     turn.reply_text = p.subject + " sit down on the ground.";
                 } else {
                     turn.reply_text = am + " already sitting on the " +
-                                      std::string(c("floor", command) ? "floor" : "ground") + "!";
+                                      std::string(contains_word("floor", command) ? "floor" : "ground") + "!";
                 }
                 player.posture = kSitting;
                 player.on_object = -1;
             }
             for (int ob = 0; ob < count; ++ob) {
-                if (!available(adv, ob) || !co(engine, ob) || !allows_sitting(object_ref(adv, ob))) continue;
+                if (!available(adv, ob) || !refers_to_object(engine, ob) || !allows_sitting(object_ref(adv, ob))) continue;
                 turn.reply_text = p.subject + " sit down on " + the_name(adv, ob) + ".";
                 player.posture = kSitting;
                 player.on_object = static_cast<i16>(ob);
@@ -82,7 +82,7 @@ bool sitstand(Engine& engine) {
             bool referred = false;
             const int on = on_object();
             for (int ob = 0; ob < count; ++ob) {
-                if (!co(engine, ob)) continue;
+                if (!refers_to_object(engine, ob)) continue;
                 referred = true;
                 if (ob == on) {
                     turn.reply_text = p.subject + " get off " + the_name(adv, ob) + ".";
@@ -100,11 +100,11 @@ bool sitstand(Engine& engine) {
         }
     }
 
-    if (c("stand", command) || has_phrase(command, "get up") || has_phrase(command, "get on")) {
+    if (contains_word("stand", command) || has_phrase(command, "get up") || has_phrase(command, "get on")) {
         applied = true;
         if (on_in) {
             for (int ob = 0; ob < count; ++ob) {
-                if (!available(adv, ob) || !co(engine, ob) || !allows_sitting(object_ref(adv, ob))) continue;
+                if (!available(adv, ob) || !refers_to_object(engine, ob) || !allows_sitting(object_ref(adv, ob))) continue;
                 turn.reply_text = p.subject + " stand on " + the_name(adv, ob) + ".";
                 player.posture = kStanding;
                 player.on_object = static_cast<i16>(ob);
@@ -119,11 +119,11 @@ bool sitstand(Engine& engine) {
         }
     }
 
-    if (c("lie", command)) {
+    if (contains_word("lie", command)) {
         applied = true;
         if (on_in) {
             for (int ob = 0; ob < count; ++ob) {
-                if (!available(adv, ob) || !co(engine, ob) || !allows_lying(object_ref(adv, ob))) continue;
+                if (!available(adv, ob) || !refers_to_object(engine, ob) || !allows_lying(object_ref(adv, ob))) continue;
                 turn.reply_text = p.subject + " lie down on " + the_name(adv, ob) + ".";
                 player.posture = kLying;
                 player.on_object = static_cast<i16>(ob);

@@ -3,11 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/lifecycle.h"
-#include "runner/world/verbs.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
 
 namespace vortan::runner {
 
@@ -19,12 +16,12 @@ Notice with_line_breaks(Notice notice) {
     return notice;
 }
 
-void tell(Engine& engine, const std::optional<Notice>& notice) {
+void tell(EngineState& engine, const std::optional<Notice>& notice) {
     if (notice) engine.front.message_box(with_line_breaks(*notice), Buttons::kOk);
 }
 
 // The file's folder is made on the first write.
-bool make_folder_of(Engine& engine, const std::string& path) {
+bool make_folder_of(EngineState& engine, const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) return true;
     std::error_code ec;
@@ -36,14 +33,14 @@ bool make_folder_of(Engine& engine, const std::string& path) {
     return false;
 }
 
-void store(Engine& engine, const HiscoreTable& table) {
+void store(EngineState& engine, const HiscoreTable& table) {
     const std::string& path = engine.paths.hiscore_path;
     if (path.empty() || !make_folder_of(engine, path)) return;
     const HiscoreWrite written = store_hiscore_table(path, engine.adv.title, table);
     for (const Notice& notice : written.notices) tell(engine, notice);
 }
 
-HiscoreTable read_table(Engine& engine) {
+HiscoreTable read_table(EngineState& engine) {
     const std::string& path = engine.paths.hiscore_path;
     if (path.empty()) return HiscoreTable{};
     const HiscoreFile file = read_hiscore_file(path);
@@ -51,11 +48,45 @@ HiscoreTable read_table(Engine& engine) {
     return hiscore_table(file, engine.adv.title);
 }
 
+std::string spaced(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
 }  // namespace
 
-std::string hiscore_caption(const Engine& engine) { return "Hiscore Table - " + strip_tags(engine.adv.title); }
+std::string closing_text(const Adventure& adv, int end_state) {
+    const long long score = adv.score;
+    const long long max_score = adv.max_score;
+    long long percent = 100;
+    if (max_score != 0) {
+        // The whole part of the percentage, rounded down as for negative scores.
+        const long long scaled = score * 100;
+        percent = scaled / max_score;
+        if ((scaled % max_score != 0) && ((scaled < 0) != (max_score < 0))) --percent;
+    }
+    const std::string tally = "You scored" + spaced(score) + " out of the maximum" + spaced(max_score) +
+                              "!" + kNl + "That is" + spaced(percent) + "% of the game!";
+    std::string text;
+    switch (end_state) {
+    case kWon:
+        text = adv.win_text + kNl + tally + kNl;
+        text += score == max_score ? std::string("Well done - you scored maximum points!")
+                                   : "You finished " + std::to_string(max_score - score) + " points short.";
+        text += std::string(kNl) + kNl + kPressAnyKeyToEnd;
+        return text;
+    case kEndedWithoutWin:
+        text = std::string(kNl) + kNl + "Better luck next time." + kNl;
+        break;
+    case kKilled:
+        text = std::string(kNl) + kNl + "I'm afraid " + adv.pronouns[5] + " " + adv.pronouns[4] + " dead!" + kNl;
+        break;
+    default:
+        return {};
+    }
+    return text + tally + kNl + kNl + kPressAnyKeyToEnd;
+}
 
-void enter_hiscore(Engine& engine) {
+std::string hiscore_caption(const EngineState& engine) { return "Hiscore Table - " + strip_tags(engine.adv.title); }
+
+void enter_hiscore(EngineState& engine) {
     HiscoreTable table = read_table(engine);
     const int rank = enter_result(table, hiscore_percentage(engine.adv.score, engine.adv.max_score));
     HiscoreView view{hiscore_caption(engine), table, rank <= kHiscoreEntries ? rank : 0};
@@ -65,44 +96,16 @@ void enter_hiscore(Engine& engine) {
     store(engine, table);
 }
 
-void showhiscore(Engine& engine) {
+void show_hiscore_table(EngineState& engine) {
     HiscoreView view{hiscore_caption(engine), read_table(engine), 0};
     engine.front.show_hiscores(view);
 }
 
-void clearhiscores(Engine& engine) {
+void clear_hiscore_table(EngineState& engine) {
     const Answer answer = engine.front.message_box(
         {Icon::kQuestion, "Clear Hiscores", "Are you sure you want to clear the Hiscores?"}, Buttons::kYesNo);
     if (answer != Answer::kYes) return;
     store(engine, HiscoreTable{});
-}
-
-void endgame(Engine& engine) {
-    engine.turn.reply_text.clear();
-    engine.game.playing = false;
-    engine.game.ended = 0;
-    engine.front.stop_sounds();
-    if (engine.settings.hiscores) enter_hiscore(engine);
-
-    const Answer again = engine.front.message_box(
-        {Icon::kQuestion, strip_tags(engine.adv.title), "Would you like to play this adventure again?"},
-        Buttons::kYesNo);
-    if (again == Answer::kYes) {
-        if (!ends_with(engine.game.adventure_file, ".taf"))
-            openadven(engine);
-        else
-            reload(engine);
-        return;
-    }
-    const Answer quit =
-        engine.front.message_box({Icon::kQuestion, "", "Would you like to quit VORTAN Runner?"}, Buttons::kYesNo);
-    if (quit == Answer::kYes) {
-        engine.front.stop_sounds();
-        engine.game.program_ending = true;
-        return;
-    }
-    display(engine, std::string("Please open a new adventure.") + kNl, kTextStyle);
-    openadven(engine);
 }
 
 }  // namespace vortan::runner

@@ -1,11 +1,10 @@
-// How hard the player and the characters hit, how well they are protected,
-// and how often the characters strike.
+#include "runner/world/strength.h"
+
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/world/battles.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 
@@ -32,7 +31,7 @@ bool fighter_exists(const Adventure& adv, int charno) {
 
 }  // namespace
 
-int bestweapon(const Engine& engine, int charno) {
+int best_weapon(const EngineState& engine, int charno) {
     const Adventure& adv = engine.adv;
     if (!fighter_exists(adv, charno)) return -1;
     int best = -1;
@@ -44,16 +43,16 @@ int bestweapon(const Engine& engine, int charno) {
     return best;
 }
 
-int hitstrength(const Engine& engine, int charno) {
+int hit_strength(const EngineState& engine, int charno) {
     const Adventure& adv = engine.adv;
     if (!fighter_exists(adv, charno)) return 0;
     int strength = charno == kPlayerFighter ? adv.player.attack : character_at(adv, charno).attack;
-    const int weapon = bestweapon(engine, charno);
+    const int weapon = best_weapon(engine, charno);
     if (weapon >= 0) strength += adv.objects[static_cast<size_t>(weapon)].hit_value;
     return strength;
 }
 
-int armourstrength(const Engine& engine, int charno) {
+int armour_strength(const EngineState& engine, int charno) {
     const Adventure& adv = engine.adv;
     if (!fighter_exists(adv, charno)) return 0;
     int strength = charno == kPlayerFighter ? adv.player.defense : character_at(adv, charno).defense;
@@ -62,7 +61,7 @@ int armourstrength(const Engine& engine, int charno) {
     return strength;
 }
 
-int weaponcount(const Engine& engine, int charno) {
+int weapon_count(const EngineState& engine, int charno) {
     if (charno != kPlayerFighter) return 0;
     int count = 0;
     for (const Object& o : engine.adv.objects)
@@ -70,7 +69,7 @@ int weaponcount(const Engine& engine, int charno) {
     return count;
 }
 
-int getnexthit(Engine& engine, int ch) {
+int turns_to_next_hit(EngineState& engine, int ch) {
     if (!valid_character(engine.adv, ch)) return 0;
     switch (character_at(engine.adv, ch).speed) {
     case 0: return 1;
@@ -84,20 +83,20 @@ int getnexthit(Engine& engine, int ch) {
     }
 }
 
-std::string attackverb(int num) {
+std::string attack_verb(int num) {
     static const char* const kVerbs[] = {"chop", "cut", "hit", "shoot", "stab", "throw"};
     if (num < 0 || num > 5) return {};
     return kVerbs[num];
 }
 
-std::string battle_name(const Engine& engine, int ch) {
+std::string battle_name(const EngineState& engine, int ch) {
     if (!valid_character(engine.adv, ch)) return {};
     const Character& c = character_at(engine.adv, ch);
     if (c.attitude == 2 && !c.descriptor.empty()) return target_name(engine, ch);
     return c.name;
 }
 
-std::string target_name(const Engine& engine, int ch) {
+std::string target_name(const EngineState& engine, int ch) {
     if (!valid_character(engine.adv, ch)) return {};
     const Character& c = character_at(engine.adv, ch);
     if (c.descriptor.empty()) return c.name;

@@ -1,19 +1,16 @@
-// Taking objects into the hands and dropping them again: one object, a list,
-// "all" and "all but". Every move goes through place_object, so the carried
-// totals are the sums over what is held and worn whatever is taken or dropped
-// (an object dropped from a bag the player holds included).
+#include "runner/world/take_drop.h"
+
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/containers.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -21,9 +18,11 @@ namespace {
 
 enum class Form { kSingle, kList, kAll };
 
+constexpr char kNothingToPickUp[] = "There is nothing to pick up here.";
+
 Form form_of(const std::string& command) {
-    if (c("all", command)) return Form::kAll;
-    if (c("and", command)) return Form::kList;
+    if (contains_word("all", command)) return Form::kAll;
+    if (contains_word("and", command)) return Form::kList;
     return Form::kSingle;
 }
 
@@ -52,24 +51,26 @@ std::vector<bool> skip_unnamed_adjectives(const Adventure& adv, const std::vecto
     std::vector<bool> skipped(adv.objects.size(), false);
     if (candidates.size() < 2) return skipped;
     for (int ob : candidates)
-        if (!c(lastword(object_ref(adv, ob).prefix), command)) skipped[static_cast<size_t>(ob)] = true;
+        if (!contains_word(last_word(object_ref(adv, ob).prefix), command)) skipped[static_cast<size_t>(ob)] = true;
     return skipped;
 }
 
-void ask_what(Engine& engine, const char* question) {
+bool ask_what(EngineState& engine, const char* question) {
     TurnState& turn = engine.turn;
-    if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return;
+    if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return false;
     turn.reply_text = question;
     turn.pending_question = turn.command;
+    return true;
 }
 
 struct Refusal {
     std::string text;
     int level = 0;
+    bool of_unseen_object = false;  // "can't see that": a character named may answer it
 };
 
 // "take all": what lies in and on the open containers and surfaces here.
-void take_from_containers(Engine& engine, bool room_pass_did_something) {
+void take_from_containers(EngineState& engine, bool room_pass_did_something) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     const Perspective p = perspective(adv);
@@ -81,14 +82,14 @@ void take_from_containers(Engine& engine, bool room_pass_did_something) {
     for (int ob = 0; ob < object_count(adv); ++ob) {
         const Object& o = object_ref(adv, ob);
         if (!(lies_here(adv, ob) || static_here(adv, ob))) continue;
-        if (!((o.container && o.open_state != 5) || o.surface)) continue;
+        if (!((o.container && o.open_state != kClosed) || o.surface)) continue;
         turn.command = "get all";
         turn.reply_text.clear();
         const InsidesResult result = take_everything_from(engine, ob);
         const bool full = result == InsidesResult::kHandsFull && !ends_with(pending, " hands are full.");
         if (result == InsidesResult::kMoved || full) {
             if (worth && !pending.empty()) {
-                pspace(shown);
+                add_sentence_gap(shown);
                 shown += pending;
             }
             pending = turn.reply_text;
@@ -105,18 +106,18 @@ void take_from_containers(Engine& engine, bool room_pass_did_something) {
     if (ends_with(pending, " hands are full.") && pending.size() < 21)
         pending = p.subject + (took ? " can't take any more, as " : " can't take anything, as ") + p.possessive +
                   " hands are full.";
-    pspace(shown);
+    add_sentence_gap(shown);
     turn.reply_text = shown + pending;
 }
 
 }  // namespace
 
-bool takes(Engine& engine) {
+bool take_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (adv.objects.empty()) return false;
     const std::string command = turn.command;
-    if (!(c("get", command) || c("take", command) || c("pick", command))) return false;
+    if (!(contains_word("get", command) || contains_word("take", command) || contains_word("pick", command))) return false;
     // Taking out of things, climbing on and off them and taking clothes off
     // belong to the other verbs.
     for (const char* other : {"from", "get on", "get down", "get off", "get up", "take off"})
@@ -134,6 +135,7 @@ bool takes(Engine& engine) {
     int selection = 0, mentioned = 0;
     bool too_much = false;
     std::vector<bool> skipped(adv.objects.size(), false);
+    bool nothing_to_pick_up = false;
 
     if (form != Form::kSingle) {
         long long size = 0, weight = 0;
@@ -145,7 +147,7 @@ bool takes(Engine& engine) {
                 if (excluded(o, command)) continue;
                 choose = lies_here(adv, ob) && o.seen && !task_matches(engine, get);
             } else {
-                if (o.is_static || !co(engine, ob, Prefer::kInRoom)) continue;
+                if (o.is_static || !refers_to_object(engine, ob, Prefer::kInRoom)) continue;
                 ++mentioned;
                 choose = o.seen && (lies_here(adv, ob) || parent_in_room(adv, ob)) && !task_matches(engine, get);
             }
@@ -161,19 +163,21 @@ bool takes(Engine& engine) {
             }
         }
         if (selection == 0) {
-            if (too_much)
+            if (too_much) {
                 turn.reply_text = p.Possessive + " hands are full.";
-            else if (form == Form::kAll)
-                turn.reply_text = "There is nothing to pick up here.";
-            else if (mentioned == 2)
+            } else if (form == Form::kAll) {
+                turn.reply_text = kNothingToPickUp;
+                nothing_to_pick_up = true;
+            } else if (mentioned == 2) {
                 turn.reply_text = p.subject + " can't get either of them.";
-            else
+            } else {
                 turn.reply_text = p.subject + " can't get any of them.";
+            }
         }
     } else {
         std::vector<int> candidates;
         for (int ob = 0; ob < count; ++ob)
-            if (co(engine, ob, Prefer::kInRoom) && object_ref(adv, ob).location == adv.player.room)
+            if (refers_to_object(engine, ob, Prefer::kInRoom) && object_ref(adv, ob).location == adv.player.room)
                 candidates.push_back(ob);
         skipped = skip_unnamed_adjectives(adv, candidates, command);
         selection = 1;
@@ -182,7 +186,6 @@ bool takes(Engine& engine) {
     // The taking pass.
     std::vector<std::string> taken;
     Refusal refusal;
-    const std::string nothing_here = turn.reply_text;
     if (selection > 0) {
         for (int ob = 0; ob < count; ++ob) {
             Object& o = object_ref(adv, ob);
@@ -190,7 +193,7 @@ bool takes(Engine& engine) {
             if (form == Form::kAll)
                 refers = selected[static_cast<size_t>(ob)] && lies_here(adv, ob);
             else
-                refers = !skipped[static_cast<size_t>(ob)] && co(engine, ob, Prefer::kInRoom);
+                refers = !skipped[static_cast<size_t>(ob)] && refers_to_object(engine, ob, Prefer::kInRoom);
             if (!refers) continue;
             if (o.location == loc::kHeld) {
                 // Within a list, what is already held does not stand in the way of the rest.
@@ -225,7 +228,7 @@ bool takes(Engine& engine) {
                 if (static_here(adv, ob)) {
                     if (refusal.level < 3) refusal = {p.subject + " can't take " + the_name(adv, ob) + ".", 3};
                 } else if (refusal.level < 2) {
-                    refusal = {p.subject + " can't see " + the_name(adv, ob) + ".", 2};
+                    refusal = {p.subject + " can't see " + the_name(adv, ob) + ".", 2, !o.seen};
                 }
             } else if (form == Form::kList && !taken.empty() && fitting[static_cast<size_t>(ob)] &&
                        parent_in_room(adv, ob)) {
@@ -237,7 +240,7 @@ bool takes(Engine& engine) {
             } else if (refusal.level < 3 && taken.empty()) {
                 const std::string from_here = p.subject + " can't see " + the_name(adv, ob) + " from here!";
                 if ((o.location == loc::kInside || o.location == loc::kOn) && valid_object(adv, o.parent)) {
-                    if (obhere(adv, ob) && o.seen) {
+                    if (object_in_sight(adv, ob) && o.seen) {
                         // Taking out of a container or off a surface is the container verb's.
                         const Object& holder = object_ref(adv, o.parent);
                         turn.command = command + " from " + to_lower(holder.prefix.empty() ? holder.name
@@ -252,7 +255,7 @@ bool takes(Engine& engine) {
                         return false;
                     }
                 }
-                refusal = {from_here, 2};
+                refusal = {from_here, 2, !o.seen};
             }
         }
         if (!taken.empty()) {
@@ -263,6 +266,7 @@ bool takes(Engine& engine) {
                 turn.reply_text += "  " + refusal.text;
         } else if (!refusal.text.empty()) {
             turn.reply_text = refusal.text;
+            if (refusal.of_unseen_object) mark_standard_reply(turn, StandardReply::kCannotSeeThat);
         }
     }
 
@@ -273,31 +277,31 @@ bool takes(Engine& engine) {
             const Object& o = object_ref(adv, ob);
             if (selected[static_cast<size_t>(ob)] || !lies_here(adv, ob)) continue;
             if (form == Form::kAll && excluded(o, command)) continue;
-            if (form == Form::kList && !co(engine, ob, Prefer::kInRoom)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob, Prefer::kInRoom)) continue;
             const std::string get = "get " + to_lower(o.name);
             if (task_matches(engine, get)) task_ran = run_tasks_for(engine, get) || task_ran;
         }
     }
-    if (task_ran && nothing_here == "There is nothing to pick up here." &&
-        starts_with(turn.reply_text, nothing_here)) {
-        turn.reply_text.erase(0, nothing_here.size());
+    // "take all" with only the tasks' objects here: their texts stand alone.
+    if (task_ran && nothing_to_pick_up) {
+        turn.reply_text.erase(0, std::char_traits<char>::length(kNothingToPickUp));
         while (!turn.reply_text.empty() && (turn.reply_text.front() == ' ' || turn.reply_text.front() == '\r' ||
                                             turn.reply_text.front() == '\n'))
             turn.reply_text.erase(0, 1);
     }
 
     if (form == Form::kAll) take_from_containers(engine, !taken.empty() || task_ran);
-    ask_what(engine, "Take what?");
+    if (ask_what(engine, "Take what?")) mark_standard_reply(turn, StandardReply::kTakeWhat);
     return !turn.reply_text.empty() || turn.ambiguous_object >= 0;
 }
 
-bool drops(Engine& engine) {
+bool drop_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     if (adv.objects.empty()) return false;
     const std::string command = turn.command;
-    if (!(c("drop", command) || find_word(command, "put down") != std::string::npos || c("leave", command) ||
-          (c("put", command) && c("down", command))))
+    if (!(contains_word("drop", command) || find_word(command, "put down") != std::string::npos || contains_word("leave", command) ||
+          (contains_word("put", command) && contains_word("down", command))))
         return false;
     const Perspective p = perspective(adv);
     const Form form = form_of(command);
@@ -317,7 +321,7 @@ bool drops(Engine& engine) {
             if (form == Form::kAll)
                 choose = o.location == loc::kHeld && !excluded(o, command);
             else
-                choose = co(engine, ob) && (o.location == loc::kHeld || o.location == loc::kWorn);
+                choose = refers_to_object(engine, ob) && (o.location == loc::kHeld || o.location == loc::kWorn);
             if (!choose || task_matches(engine, "drop " + to_lower(o.name))) continue;
             selected[static_cast<size_t>(ob)] = true;
             ++selection;
@@ -327,7 +331,7 @@ bool drops(Engine& engine) {
         std::vector<int> candidates;
         for (int ob = 0; ob < count; ++ob) {
             const Object& o = object_ref(adv, ob);
-            if (co(engine, ob, Prefer::kHeld) && (o.location == loc::kHeld || o.location == loc::kWorn))
+            if (refers_to_object(engine, ob, Prefer::kHeld) && (o.location == loc::kHeld || o.location == loc::kWorn))
                 candidates.push_back(ob);
         }
         skipped = skip_unnamed_adjectives(adv, candidates, command);
@@ -340,9 +344,9 @@ bool drops(Engine& engine) {
         for (int ob = 0; ob < count; ++ob) {
             Object& o = object_ref(adv, ob);
             const bool refers = form == Form::kAll ? selected[static_cast<size_t>(ob)]
-                                                   : !skipped[static_cast<size_t>(ob)] && co(engine, ob, Prefer::kHeld);
+                                                   : !skipped[static_cast<size_t>(ob)] && refers_to_object(engine, ob, Prefer::kHeld);
             if (!refers) continue;
-            if (isheld(adv, ob)) {
+            if (is_held(adv, ob)) {
                 place_object(adv, ob, adv.player.room);
                 o.seen = 1;
                 set_it(engine, ob);
@@ -365,7 +369,7 @@ bool drops(Engine& engine) {
             if (selected[static_cast<size_t>(ob)]) continue;
             if (!(o.location == loc::kHeld || (form == Form::kList && o.location == loc::kWorn))) continue;
             if (form == Form::kAll && excluded(o, command)) continue;
-            if (form == Form::kList && !co(engine, ob, Prefer::kHeld)) continue;
+            if (form == Form::kList && !refers_to_object(engine, ob, Prefer::kHeld)) continue;
             const std::string drop = "drop " + to_lower(o.name);
             if (task_matches(engine, drop)) task_ran = run_tasks_for(engine, drop) || task_ran;
         }

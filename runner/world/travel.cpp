@@ -3,14 +3,12 @@
 #include <deque>
 #include <string>
 
-#include "runner/engine.h"
-#include "runner/interpreter/input.h"
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
+#include "runner/state/engine_state.h"
+#include "runner/output/output.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/exits.h"
 #include "runner/world/movement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -70,8 +68,8 @@ struct JourneyUnderWay {
     JourneyUnderWay& operator=(const JourneyUnderWay&) = delete;
 };
 
-bool still_playing(const Engine& engine) {
-    return engine.game.playing && engine.game.ended == 0 && !engine.game.program_ending;
+bool still_playing(const EngineState& engine) {
+    return engine.game.playing && engine.game.ended == kPlaying && !engine.game.program_ending;
 }
 
 // The room names that `wanted` picks: equal names, or names that contain it.
@@ -136,16 +134,11 @@ std::vector<int> reachable_visited_rooms(const Adventure& adv, int from) {
     return rooms;
 }
 
-bool findroute(Engine& engine, int target, int from, int mode) {
-    const Adventure& adv = engine.adv;
-    switch (mode) {
-    case 1: return travel_to(engine, target) != Journey::kNoRoute;
-    case 2: return !reachable_visited_rooms(adv, from).empty();
-    default: return adv.valid_room(target) && (target == from || !route_between(adv, from, target).empty());
-    }
+bool can_reach(const Adventure& adv, int from, int target) {
+    return adv.valid_room(target) && (target == from || !route_between(adv, from, target).empty());
 }
 
-Journey travel_to(Engine& engine, int target) {
+Journey travel_to(EngineState& engine, int target) {
     Adventure& adv = engine.adv;
     const std::vector<int> route = route_between(adv, adv.player.room, target);
     if (route.empty() || journeys_under_way > 0) {
@@ -164,18 +157,18 @@ Journey travel_to(Engine& engine, int target) {
         if (!still_playing(engine)) return Journey::kStopped;
         const int direction = direction_towards(adv, adv.player.room, step);
         if (direction < 0) return Journey::kStopped;
-        on_enter(engine, typed_direction(direction));
+        engine.game_control->type_line(engine, typed_direction(direction));
         if (adv.player.room != step) return Journey::kStopped;
     }
     return still_playing(engine) && adv.player.room == target ? Journey::kArrived : Journey::kStopped;
 }
 
-bool gotoplace(Engine& engine) {
+GoTo go_to_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
-    if (!starts_with(turn.command, "go ") && !c("goto", turn.command)) return false;
+    if (!starts_with(turn.command, "go ") && !contains_word("goto", turn.command)) return GoTo::kNotGoTo;
     const std::string wanted = place_asked_for(turn.command);
-    if (wanted.empty() || journeys_under_way > 0 || !adv.valid_room(adv.player.room)) return false;
+    if (wanted.empty() || journeys_under_way > 0 || !adv.valid_room(adv.player.room)) return GoTo::kNotGoTo;
 
     NameSearch found = find_place(adv, wanted);
     // "go to the kitchen" for a room called "Kitchen".
@@ -186,19 +179,18 @@ bool gotoplace(Engine& engine) {
     const std::vector<int>& candidates = found.candidates;
     if (candidates.empty()) {
         reply += found.some_name_matched ? adv.pronouns[0] + " can't get there from here." : "Unknown place.";
-        return true;
+        return GoTo::kReplied;
     }
     if (candidates.size() == 1) {
         const int target = candidates[0];
         if (target == adv.player.room) {
             reply += adv.pronouns[0] + " " + adv.pronouns[4] + " already " + room_name(adv, target) + "!";
-            return true;
+            return GoTo::kReplied;
         }
         const Journey journey = travel_to(engine, target);
-        if (journey == Journey::kNoRoute) return true;
+        if (journey == Journey::kNoRoute) return GoTo::kReplied;
         if (journey == Journey::kArrived) display(engine, "Arrived " + room_name(adv, target) + "." + kNl, kTextStyle);
-        turn.command = "&&&";
-        return true;
+        return GoTo::kTravelled;
     }
     if (!reply.empty()) reply += kNl;
     reply += "Which \"" + wanted + "\"? ";
@@ -210,7 +202,7 @@ bool gotoplace(Engine& engine) {
     reply += ".";
     // The answer names the room: "kitchen garden" goes on as "goto kitchen garden".
     turn.pending_question = "goto";
-    return true;
+    return GoTo::kReplied;
 }
 
 }  // namespace vortan::runner

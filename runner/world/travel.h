@@ -9,7 +9,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // The rooms after `from` along a shortest route to `target` through exits
 // passable now (room groups are not followed); empty when there is none or
@@ -20,10 +20,16 @@ std::vector<int> route_between(const Adventure& adv, int from, int target);
 // (the control panel's "Goto" list).
 std::vector<int> reachable_visited_rooms(const Adventure& adv, int from);
 
-// mode 3: true when target can be reached from `from` now, or is `from`.
-// mode 1: travel there (see `travel_to`); true when the route exists.
-// mode 2: true when some visited room can be reached (see reachable_visited_rooms).
-bool findroute(Engine& engine, int target, int from, int mode);
+// True when `target` is a room that can be reached from `from` now, or is `from`.
+bool can_reach(const Adventure& adv, int from, int target);
+
+// What "go to ROOM" or "goto ROOM" did.
+enum class GoTo {
+    kNotGoTo,    // the command is none
+    kReplied,    // the reply says why the player stays (or asks which room)
+    kTravelled,  // the journey's own turns have shown everything
+};
+GoTo go_to_command(EngineState& engine);
 
 enum class Journey {
     kNoRoute,  // nothing moved; the reply says so
@@ -32,6 +38,6 @@ enum class Journey {
 };
 // Walks the player to `target` one typed step at a time, each a full turn,
 // and stops as soon as a step leaves the player elsewhere or the game ends.
-Journey travel_to(Engine& engine, int target);
+Journey travel_to(EngineState& engine, int target);
 
 }  // namespace vortan::runner

@@ -3,13 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "runner/engine.h"
-#include "runner/interpreter/actions.h"
-#include "runner/interpreter/task_matching.h"
+#include "runner/state/engine_state.h"
 
 namespace vortan::runner {
 
-void run_task_as_typed(Engine& engine, int task_number) {
+void run_task_as_typed(EngineState& engine, int task_number) {
     Adventure& adv = engine.adv;
     if (engine.game.ended != kPlaying) return;
     if (task_number < 1 || task_number > static_cast<int>(adv.tasks.size())) return;
@@ -19,7 +17,7 @@ void run_task_as_typed(Engine& engine, int task_number) {
     TurnState& turn = engine.turn;
     std::string command = std::exchange(turn.command, first);
     std::string after_synonyms = std::exchange(turn.command_after_synonyms, first);
-    tasks(engine, kTaskTriggered);
+    engine.author_tasks->run(engine, TaskRun::kTriggered);
     turn.command = std::move(command);
     turn.command_after_synonyms = std::move(after_synonyms);
 }

@@ -1,10 +1,9 @@
 #include "runner/world/verb_support.h"
 
-#include "runner/engine.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/interpreter/words.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
+#include "runner/state/object_queries.h"
 
 namespace vortan::runner {
 
@@ -27,7 +26,7 @@ std::string the_prefix_name(const Adventure& adv, int ob) {
     return the.empty() ? o.name : the + " " + o.name;
 }
 
-void set_it(Engine& engine, int ob) {
+void set_it(EngineState& engine, int ob) {
     engine.referents.it_shown = engine.referents.it_text = a_name(engine.adv, ob);
 }
 
@@ -50,12 +49,12 @@ bool named_at_or_after(const Object& o, const std::string& text, size_t from) {
     return name_position(o, text, from) != std::string::npos;
 }
 
-bool task_matches(Engine& engine, const std::string& text) {
+bool task_matches(EngineState& engine, const std::string& text) {
     TurnState& turn = engine.turn;
     const std::string reply = turn.reply_text;
     const int object = turn.referenced_object, character = turn.referenced_character;
     const bool cant = turn.cant_do_here;
-    const bool found = checktask(engine, text, 0) >= 0;
+    const bool found = engine.author_tasks->would_take(engine, text);
     turn.reply_text = reply;
     turn.referenced_object = object;
     turn.referenced_character = character;
@@ -63,22 +62,41 @@ bool task_matches(Engine& engine, const std::string& text) {
     return found;
 }
 
-bool run_tasks_for(Engine& engine, const std::string& text) {
+bool run_tasks_for(EngineState& engine, const std::string& text) {
     TurnState& turn = engine.turn;
     const std::string kept = turn.command;
     const std::string before = turn.reply_text;
     turn.command = text;
     turn.reply_text.clear();
-    const bool handled = tasks(engine, 0);
+    const bool handled = engine.author_tasks->run(engine, TaskRun::kByPlayer);
     turn.command = kept;
     // A task's text follows what the verb has said so far.
     std::string added = std::move(turn.reply_text);
     turn.reply_text = before;
     if (!added.empty()) {
-        pspace(turn.reply_text);
+        add_sentence_gap(turn.reply_text);
         turn.reply_text += added;
     }
     return handled;
+}
+
+void cannot_see(EngineState& engine, int ob) {
+    engine.turn.reply_text = perspective(engine.adv).subject + " can't see " + the_name(engine.adv, ob) + ".";
+    if (!object_ref(engine.adv, ob).seen) mark_standard_reply(engine.turn, StandardReply::kCannotSeeThat);
+}
+
+VerbAnswer answer_verb(EngineState& engine, const std::string& verb, const std::string& reply,
+                       std::string whatword) {
+    TurnState& turn = engine.turn;
+    if (whatword.empty()) whatword = capitalise(verb);
+    if (!contains_word(verb, turn.command)) return VerbAnswer::kNotThisVerb;
+    if (turn.command == verb) {
+        turn.reply_text = whatword + " what?";
+        turn.pending_question = turn.command;
+        return VerbAnswer::kAskedWhat;
+    }
+    turn.reply_text = reply;
+    return VerbAnswer::kReplied;
 }
 
 std::string join_names(const std::vector<std::string>& names, bool oxford) {

@@ -10,7 +10,7 @@
 
 namespace vortan::runner {
 
-struct Engine;
+struct EngineState;
 
 // The six perspective words of the adventure ("You"/"I", "your"/"my", ...).
 struct Perspective {
@@ -34,7 +34,7 @@ std::string forced_the(const Adventure& adv, int ob);   // "the lamp" even when 
 std::string the_prefix_name(const Adventure& adv, int ob);
 
 // The it-reference becomes the object's indefinite name.
-void set_it(Engine& engine, int ob);
+void set_it(EngineState& engine, int ob);
 
 // A dynamic object lying in the player's room.
 bool lies_here(const Adventure& adv, int ob);
@@ -47,11 +47,21 @@ size_t name_position(const Object& o, const std::string& text, size_t from = 0);
 
 // True when an author's task (restrictions passed) would take `text`. A probe:
 // the reply, the referenced object and the command stay as they were.
-bool task_matches(Engine& engine, const std::string& text);
+bool task_matches(EngineState& engine, const std::string& text);
 // Runs the author's tasks for `text` as the player's command, then restores
 // the command; the task's text follows the reply so far. True when a task
 // took it.
-bool run_tasks_for(Engine& engine, const std::string& text);
+bool run_tasks_for(EngineState& engine, const std::string& text);
+
+// "<You> can't see <the object>." as the reply; for an object not yet seen
+// that is "that", which a character named in the command may answer better.
+void cannot_see(EngineState& engine, int ob);
+
+// A bare `verb` asks "<Whatword> what?" and waits for the answer; the verb
+// with more words gets `reply`.
+enum class VerbAnswer { kNotThisVerb, kAskedWhat, kReplied };
+VerbAnswer answer_verb(EngineState& engine, const std::string& verb, const std::string& reply,
+                       std::string whatword = {});
 
 // "a, b and c"; with `oxford`, "a, b, and c" for three or more.
 std::string join_names(const std::vector<std::string>& names, bool oxford = false);

@@ -1,17 +1,14 @@
-// A character's walks: each walk is a list of steps (a room and a number of
-// turns) that the walk's countdown runs through from the first to the last.
-// A walk starts when its start task is completed (the task sets the
-// countdown) or, with no start task, whenever it loops; a later walk in force
-// overrides an earlier one, and a completed stop task ends a walk.
+#include "runner/world/walks.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/output.h"
-#include "runner/world/character_turn.h"
-#include "runner/world/object_queries.h"
+#include "runner/state/engine_state.h"
+#include "runner/text/sentences.h"
+#include "runner/output/output.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/triggered_task.h"
 #include "runner/world/movement.h"
 
@@ -23,9 +20,10 @@ namespace {
 inline constexpr int kStepHidden = 0;
 inline constexpr int kStepFollowPlayer = 1;
 
-// Media slots of a character's texts.
-inline constexpr size_t kLeavingMedia = 2;
-inline constexpr size_t kEnteringMedia = 3;
+// Media slots of a character's texts: its sound and picture for entering
+// the player's room, and for leaving it.
+inline constexpr size_t kEnteringMedia = 2;
+inline constexpr size_t kLeavingMedia = 3;
 
 bool task_done(const Adventure& adv, int task_number) {
     return task_number >= 1 && task_number <= static_cast<int>(adv.tasks.size()) &&
@@ -42,7 +40,7 @@ i32 total_turns(const Walk& walk) {
     return static_cast<i32>(std::min<long long>(total, std::numeric_limits<i32>::max()));
 }
 
-void play_media(Engine& engine, const Character& c, size_t slot) {
+void play_media(EngineState& engine, const Character& c, size_t slot) {
     if (!c.sounds[slot].empty()) engine.front.play_sound(c.sounds[slot]);
     if (!c.pictures[slot].empty()) engine.front.show_picture(c.pictures[slot]);
 }
@@ -54,7 +52,7 @@ int step_room(const Adventure& adv, int code) {
 }
 
 // Character `ch` takes one step of walk `w`.
-void take_step(Engine& engine, int ch, int w, int code) {
+void take_step(EngineState& engine, int ch, int w, int code) {
     Adventure& adv = engine.adv;
     std::string& reply = engine.turn.reply_text;
     if (code < kStepHidden) return;
@@ -69,9 +67,9 @@ void take_step(Engine& engine, int ch, int w, int code) {
         Character& c = adv.characters[static_cast<size_t>(ch)];
         if (c.show_moves && c.location == here) {
             // Following the player reads from "room 0", which is nowhere.
-            const std::string side = wherefrom(adv, code - 1, here);
+            const std::string side = side_coming_from(adv, code - 1, here);
             if (side != "not moved" && side != "nowhere") {
-                pspace(engine);
+                add_sentence_gap(engine.turn.reply_text);
                 reply += c.name + " " + c.leave_text + (side == "outside" ? " " : " to ") + side + ".";
                 c.seen = 1;
                 play_media(engine, c, kLeavingMedia);
@@ -81,8 +79,8 @@ void take_step(Engine& engine, int ch, int w, int code) {
         c.location = static_cast<i16>(destination);
         if (destination == here) {
             if (c.show_moves && from != here && from != 0) {
-                const std::string side = wherefrom(adv, from, here);
-                pspace(engine);
+                const std::string side = side_coming_from(adv, from, here);
+                add_sentence_gap(engine.turn.reply_text);
                 reply += c.name + " " + c.enter_text + (side == "nowhere" ? "" : " from " + side) + ".";
                 c.seen = 1;
                 play_media(engine, c, kEnteringMedia);
@@ -96,7 +94,7 @@ void take_step(Engine& engine, int ch, int w, int code) {
     const int meet_object_task = walk.meet_object_task;
     if (destination == here && meet_player_task != 0) run_task_as_typed(engine, meet_player_task);
     if (meet_object > 0 && meet_object_task != 0) {
-        const int ob = xns(adv, meet_object - 1, SubList::kDynamic);
+        const int ob = sublist_object(adv, meet_object - 1, SubList::kDynamic);
         const int room = adv.characters[static_cast<size_t>(ch)].location;
         if (valid_object(adv, ob) && adv.valid_room(room) && adv.objects[static_cast<size_t>(ob)].location == room)
             run_task_as_typed(engine, meet_object_task);
@@ -105,12 +103,12 @@ void take_step(Engine& engine, int ch, int w, int code) {
 
 }  // namespace
 
-void advance_walks(Engine& engine, int ch) {
+void advance_walks(EngineState& engine, int ch) {
     Adventure& adv = engine.adv;
     if (adv.characters[static_cast<size_t>(ch)].location == kCharDead) return;
     const size_t walk_count = adv.characters[static_cast<size_t>(ch)].walks.size();
     for (size_t w = 0; w < walk_count; ++w) {
-        if (engine.game.ended != 0) return;
+        if (engine.game.ended != kPlaying) return;
         std::vector<Walk>& walks = adv.characters[static_cast<size_t>(ch)].walks;
         Walk& walk = walks[w];
         if (walk.countdown > 0) --walk.countdown;
@@ -135,7 +133,7 @@ void advance_walks(Engine& engine, int ch) {
             if (remaining > 0 && remaining == walk.countdown) due.insert(due.begin(), walk.steps[s].dest);
         }
         for (int code : due) {
-            if (engine.game.ended != 0) return;
+            if (engine.game.ended != kPlaying) return;
             if (adv.characters[static_cast<size_t>(ch)].location == kCharDead) return;
             take_step(engine, ch, static_cast<int>(w), code);
         }

@@ -1,15 +1,14 @@
-// Wearing and removing clothes. Both move an object between the hands and
-// the body, so the carried totals do not change.
+#include "runner/world/wear_remove.h"
+
 #include <string>
 #include <vector>
 
-#include "runner/engine.h"
-#include "runner/interpreter/object_reference.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/interpreter/words.h"
+#include "runner/state/engine_state.h"
+#include "runner/world/object_reference.h"
+#include "runner/text/sentences.h"
+#include "runner/text/words.h"
 #include "runner/world/placement.h"
 #include "runner/world/verb_support.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::runner {
 
@@ -18,8 +17,8 @@ namespace {
 enum class Form { kSingle, kList, kAll };
 
 Form form_of(const std::string& command) {
-    if (c("and", command)) return Form::kList;
-    if (c("all", command)) return Form::kAll;
+    if (contains_word("and", command)) return Form::kList;
+    if (contains_word("all", command)) return Form::kAll;
     return Form::kSingle;
 }
 
@@ -29,7 +28,7 @@ void aliases_to_names(const Adventure& adv, std::string& command) {
         if (!o.alias.empty() && !o.name.empty()) replace_word(command, o.alias, to_lower(o.name));
 }
 
-void ask_what(Engine& engine, const char* question) {
+void ask_what(EngineState& engine, const char* question) {
     TurnState& turn = engine.turn;
     if (!turn.reply_text.empty() || turn.ambiguous_object >= 0) return;
     turn.reply_text = question;
@@ -48,14 +47,14 @@ struct KeepCommand {
 
 }  // namespace
 
-bool wears(Engine& engine) {
+bool wear_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     KeepCommand keep(turn);
     aliases_to_names(adv, turn.command);
     const std::string command = turn.command;
-    if (!(c("wear", command) || find_word(command, "put on") != std::string::npos ||
-          (c("put", command) && ends_with(command, "on"))))
+    if (!(contains_word("wear", command) || find_word(command, "put on") != std::string::npos ||
+          (contains_word("put", command) && ends_with(command, "on"))))
         return false;
     // Earlier verbs that declined the command may have left a refusal.
     turn.reply_text.clear();
@@ -69,7 +68,7 @@ bool wears(Engine& engine) {
         int wearable = 0;
         for (int ob = 0; ob < count; ++ob) {
             const Object& o = object_ref(adv, ob);
-            if (o.location == loc::kHeld && o.wearable && (form == Form::kAll || co(engine, ob))) ++wearable;
+            if (o.location == loc::kHeld && o.wearable && (form == Form::kAll || refers_to_object(engine, ob))) ++wearable;
         }
         if (wearable == 0) {
             turn.reply_text = p.subject + " don't have anything to wear.";
@@ -78,7 +77,7 @@ bool wears(Engine& engine) {
     }
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
-        if (form == Form::kAll ? !(o.location == loc::kHeld && !o.is_static) : !co(engine, ob)) continue;
+        if (form == Form::kAll ? !(o.location == loc::kHeld && !o.is_static) : !refers_to_object(engine, ob)) continue;
         if (o.location == loc::kWorn) {
             refusal = p.subject + " " + p.verb + " already wearing " + the_name(adv, ob) + ".";
         } else if (o.location != loc::kHeld) {
@@ -101,16 +100,16 @@ bool wears(Engine& engine) {
     return true;
 }
 
-bool removes(Engine& engine) {
+bool remove_command(EngineState& engine) {
     Adventure& adv = engine.adv;
     TurnState& turn = engine.turn;
     KeepCommand keep(turn);
     aliases_to_names(adv, turn.command);
     if (turn.command == "strip") turn.command = "remove all";
     const std::string command = turn.command;
-    if (!(c("remove", command) || find_word(command, "take off") != std::string::npos)) return false;
+    if (!(contains_word("remove", command) || find_word(command, "take off") != std::string::npos)) return false;
     // Taking things out of containers is the container verb's.
-    if (c("from", command)) return false;
+    if (contains_word("from", command)) return false;
     turn.reply_text.clear();
     const Perspective p = perspective(adv);
     const Form form = form_of(command);
@@ -119,7 +118,7 @@ bool removes(Engine& engine) {
     if (form != Form::kSingle) {
         int worn = 0;
         for (int ob = 0; ob < count; ++ob)
-            if (object_ref(adv, ob).location == loc::kWorn && (form == Form::kAll || co(engine, ob))) ++worn;
+            if (object_ref(adv, ob).location == loc::kWorn && (form == Form::kAll || refers_to_object(engine, ob))) ++worn;
         if (worn == 0) {
             turn.reply_text = p.subject + " " + p.verb + " not wearing anything.";
             return false;
@@ -129,7 +128,7 @@ bool removes(Engine& engine) {
     std::string refusal;
     for (int ob = 0; ob < count; ++ob) {
         Object& o = object_ref(adv, ob);
-        if (form == Form::kAll ? o.location != loc::kWorn : !co(engine, ob)) continue;
+        if (form == Form::kAll ? o.location != loc::kWorn : !refers_to_object(engine, ob)) continue;
         if (o.location == loc::kWorn) {
             place_object(adv, ob, loc::kHeld);
             set_it(engine, ob);

@@ -8,8 +8,8 @@
 #include "examples/examples.h"
 #include "model/taf_file.h"
 #include "model/taf_reader.h"
-#include "runner/engine.h"
-#include "runner/scripted_frontend.h"
+#include "runner/game/engine.h"
+#include "runner/scripted/scripted_frontend.h"
 
 namespace {
 

@@ -60,9 +60,7 @@ TEST_F(Associations, ASystemWideRegistrationOfThisProgramIsRight) {
                                                                 : "vortan-module.xml";
         write_bytes(dir_ / "system/mime/packages" / package, mime_package_text(ext));
     }
-    std::string entry = generator_desktop_entry("x");
-    entry.replace(entry.find("Exec=\"x\" %f"), 11, "Exec=taleforge %f");
-    write_bytes(dir_ / "system/applications/vortan-taleforge.desktop", entry);
+    write_bytes(dir_ / "system/applications/vortan-taleforge.desktop", generator_desktop_entry("taleforge"));
     check_associations(env(), answer(true));
     EXPECT_TRUE(questions_.empty());
 
@@ -73,6 +71,23 @@ TEST_F(Associations, ASystemWideRegistrationOfThisProgramIsRight) {
               std::vector<std::string>{"TAF files are not correctly associated.  Would you like to associate them now?"});
     EXPECT_NE(read_bytes(dir_ / "home/applications/vortan-taleforge.desktop").find("/opt/vortan app/taleforge"),
               std::string::npos);
+}
+
+// Entries written before the program's path was escaped quote it plainly;
+// they still start this program, so nothing is asked.
+TEST_F(Associations, AnEntryWithThePathInPlainQuotesIsRight) {
+    check_associations(env(), answer(true));
+    std::string entry = read_bytes(dir_ / "home/applications/vortan-taleforge.desktop");
+    const std::string escaped = "Exec=\"/opt/vortan app/taleforge\" %f";
+    ASSERT_NE(entry.find(escaped), std::string::npos) << entry;
+    questions_.clear();
+    AssociationEnvironment plain_path = env();
+    plain_path.program_path = "/opt/vortan/taleforge";
+    entry.replace(entry.find(escaped), escaped.size(), "Exec=\"/opt/vortan/taleforge\" %f");
+    write_bytes(dir_ / "home/applications/vortan-taleforge.desktop", entry);
+    const AssociationOutcome outcome = check_associations(plain_path, answer(true));
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_FALSE(outcome.desktop_written);
 }
 
 TEST_F(Associations, AFailedWriteIsReportedAndTheCheckGoesOn) {

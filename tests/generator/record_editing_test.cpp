@@ -151,7 +151,7 @@ TEST(EditObject, TheEditedObjectsOwnParentFollowsTheContainerList) {
     coin.location = 2;
     ASSERT_TRUE(edit_object(doc2, kCoin, coin));
     EXPECT_EQ(doc2.adventure.objects[kCoin].parent, 4);
-    EXPECT_EQ(xns(doc2.adventure, 4, SubList::kContainers), kBlueBox);
+    EXPECT_EQ(sublist_object(doc2.adventure, 4, SubList::kContainers), kBlueBox);
 }
 
 TEST(InsertTask, AddsAnEmptyTaskBeforeTheSelectedOne) {

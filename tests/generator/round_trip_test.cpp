@@ -122,14 +122,14 @@ void expect_plays_as_before(const Adventure& play) {
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(open->restrictions.size(), 2u);
     const Restriction& where = open->restrictions[0];
-    EXPECT_EQ(xns(play, where.subject - 3, SubList::kDynamic), object_index(play, "blue box"));
+    EXPECT_EQ(sublist_object(play, where.subject - 3, SubList::kDynamic), object_index(play, "blue box"));
     EXPECT_EQ(where.target, garden);
     const int door = open->restrictions[1].subject;
     ASSERT_GE(door, 1);
     EXPECT_EQ(play.tasks[static_cast<size_t>(door - 1)].commands[0], "open door");
     ASSERT_EQ(open->actions.size(), 2u);
-    EXPECT_EQ(xns(play, open->actions[0].subject, SubList::kOpenable), object_index(play, "blue box"));
-    EXPECT_EQ(xns(play, open->actions[1].subject - 3, SubList::kDynamic), object_index(play, "coin"));
+    EXPECT_EQ(sublist_object(play, open->actions[0].subject, SubList::kOpenable), object_index(play, "blue box"));
+    EXPECT_EQ(sublist_object(play, open->actions[1].subject - 3, SubList::kDynamic), object_index(play, "coin"));
     EXPECT_EQ(play.characters[static_cast<size_t>(open->actions[1].target - 2)].name, "Alice");
 }
 

@@ -48,7 +48,7 @@ TEST(MapLayoutShapes, HubWithAllEightDirections) {
     EXPECT_EQ(rel(layout, 1), Cell(1, 1));
     for (int i = 0; i < 8; ++i) {
         int dir = kPlanarDirections[i];
-        EXPECT_EQ(rel(layout, i + 2), Cell(1 + dir_dx(dir), 1 + dir_dy(dir))) << dname(dir);
+        EXPECT_EQ(rel(layout, i + 2), Cell(1 + dir_dx(dir), 1 + dir_dy(dir))) << direction_name(dir);
     }
     EXPECT_EQ(layout.shift_count, 0);
     EXPECT_EQ(layout.relocated, 0);

@@ -180,7 +180,7 @@ TEST_F(MapDrawing, HubInAllEightDirections) {
         int ink = 0;
         for (int d = -5; d <= 5; ++d)
             ink += pixel(image, horizontal ? mx : mx + d, horizontal ? my + d : my) == 0u;
-        SCOPED_TRACE(dname(link.dir));
+        SCOPED_TRACE(direction_name(link.dir));
         if (link.dir < kNorthEast) EXPECT_EQ(ink, 3);
         else EXPECT_GE(ink, 2);
         // The line's far end touches its destination's box.

@@ -37,13 +37,13 @@ inline QApplication& application() {
     return *app;
 }
 
-inline QSettings store() { return QSettings(kSettingsOrganisation, kSettingsApplication); }
+inline QSettings store() { return QSettings(platform::kSettingsOrganisation, platform::kSettingsApplication); }
 
 class MapViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         application();
-        QSettings s(kSettingsOrganisation, kSettingsApplication);
+        QSettings s(platform::kSettingsOrganisation, platform::kSettingsApplication);
         s.clear();
         s.sync();
     }

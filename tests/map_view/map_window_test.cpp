@@ -283,7 +283,8 @@ TEST_F(MapWindowBehaviour, OptionsDialogReshapesAtOnceAndCancelPutsItBack) {
     EXPECT_EQ(s.font_name, "Courier");
     EXPECT_EQ(s.font_size, 11);
     EXPECT_EQ(s.font_colour, pack_rgb(0, 0, 255));
-    EXPECT_EQ(read_map_settings(*std::make_unique<QSettings>(kSettingsOrganisation, kSettingsApplication),
+    EXPECT_EQ(read_map_settings(*std::make_unique<QSettings>(platform::kSettingsOrganisation,
+                                                             platform::kSettingsApplication),
                                 MapScope::kVisitedRooms),
               s);
     // The new colour is what the player's room is drawn in now.

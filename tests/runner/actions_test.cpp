@@ -7,8 +7,8 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/interpreter/actions.h"
-#include "runner/room_view.h"
+#include "runner/turn/actions.h"
+#include "runner/world/room_view.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ protected:
     std::string run(const Action& a) {
         int t = task({a});
         engine.turn.reply_text.clear();
-        execute_task(engine, t, kTaskByPlayer);
+        execute_task(engine, t, TaskRun::kByPlayer);
         return engine.turn.reply_text;
     }
 
@@ -119,11 +119,11 @@ TEST_F(Actions, CompletionMessageThenTheRoomToShow) {
     int t = task({}, "You open the door.");
     adv().tasks[t].show_room = 2;
     engine.turn.reply_text = "Something said before.";
-    execute_task(engine, t, kTaskByPlayer);
+    execute_task(engine, t, TaskRun::kByPlayer);
 
     Game fresh(actions_adventure());
     fresh.engine.adv = actions_adventure();
-    viewroom(fresh.engine, 2, false);
+    view_room(fresh.engine, 2, false);
     ASSERT_FALSE(fresh.engine.turn.reply_text.empty());
     EXPECT_EQ(engine.turn.reply_text, "You open the door.  " + fresh.engine.turn.reply_text);
     EXPECT_TRUE(engine.turn.reply_text.starts_with("You open the door.  A warm kitchen."));
@@ -133,17 +133,17 @@ TEST_F(Actions, TriggeredTaskAddsItsMessageAfterAGap) {
     int t = task({}, "You hear a click.");
     adv().tasks[t].extra_msg = "The lock gives.";
     engine.turn.reply_text = "The bell rings.";
-    execute_task(engine, t, kTaskTriggered);
+    execute_task(engine, t, TaskRun::kTriggered);
     EXPECT_EQ(engine.turn.reply_text, "The bell rings.  You hear a click.  The lock gives.");
 }
 
 TEST_F(Actions, PlayersTaskReplacesTheReplyAndAddsItsExtraMessage) {
     int t = task({}, "Done.");
     adv().tasks[t].extra_msg = "Well, almost.";
-    for (int mode : {kTaskByPlayer, kTaskAfterReply}) {
+    for (TaskRun mode : {TaskRun::kByPlayer, TaskRun::kAfterReply}) {
         engine.turn.reply_text = "The built-in answer.";
         execute_task(engine, t, mode);
-        EXPECT_EQ(engine.turn.reply_text, "Done.  Well, almost.") << "mode " << mode;
+        EXPECT_EQ(engine.turn.reply_text, "Done.  Well, almost.") << "mode " << static_cast<int>(mode);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(Actions, AfterTheEndTheMessageGoesBeforeTheReply) {
     int t = task({}, "A last echo.");
     engine.game.ended = kKilled;
     engine.turn.reply_text = " The end.";
-    execute_task(engine, t, kTaskByPlayer);
+    execute_task(engine, t, TaskRun::kByPlayer);
     EXPECT_EQ(engine.turn.reply_text, "A last echo. The end.");  // no second end text
 }
 
@@ -165,7 +165,7 @@ TEST_F(Actions, MarksDonePlaysMediaAndStartsWalks) {
     Walk other = waits;
     other.start_task = 0;
     character(kBob).walks = {waits, other};
-    execute_task(engine, t, kTaskByPlayer);
+    execute_task(engine, t, TaskRun::kByPlayer);
     EXPECT_EQ(adv().tasks[t].done, 1);
     EXPECT_TRUE(engine.turn.task_executed);
     EXPECT_EQ(game.front.sounds, std::vector<std::string>{"bell.wav"});
@@ -180,13 +180,13 @@ TEST_F(Actions, LongWalkCountdownCoversTheWholeWalk) {
     walk.start_task = static_cast<i16>(t + 1);
     walk.steps.assign(10, WalkStep{2, 100});
     character(kAnn).walks = {walk};
-    execute_task(engine, t, kTaskByPlayer);
+    execute_task(engine, t, TaskRun::kByPlayer);
     EXPECT_EQ(character(kAnn).walks[0].countdown, 1 + 10 * 100);
 }
 
 TEST_F(Actions, ActionsRunInOrder) {
     int t = task({act(3, 0, 0, 2), act(3, 0, 1, 3), act(3, 1, 5, 0, 0, "%count%*10")});
-    execute_task(engine, t, kTaskByPlayer);
+    execute_task(engine, t, TaskRun::kByPlayer);
     EXPECT_EQ(adv().variables[0].value, 5);
     EXPECT_EQ(adv().variables[1].value, 50);
 }
@@ -418,7 +418,7 @@ TEST_F(Actions, VariableOverflowShowsTheErrorLineAndKeepsTheValue) {
     i32& count = adv().variables[0].value;
     count = 2147483000;
     int t = task({act(3, 0, 1, 1000), act(3, 1, 0, 8)});
-    std::vector<StyledRun> runs = game.runs_of([&] { execute_task(engine, t, kTaskByPlayer); });
+    std::vector<StyledRun> runs = game.runs_of([&] { execute_task(engine, t, TaskRun::kByPlayer); });
     EXPECT_EQ(count, 2147483000);
     EXPECT_EQ(adv().variables[1].value, 8);  // the next action still runs
     EXPECT_EQ(styled(runs), "[c1]\n** ERROR - Variable exceeded limits! **\n[/]");
@@ -447,12 +447,12 @@ TEST_F(Actions, BadExpressionWarnsAndGivesZero) {
 TEST_F(Actions, RewardCountsOncePenaltyEveryTime) {
     int reward = task({act(4, 5)});
     adv().tasks[reward].repeatable = 1;
-    execute_task(engine, reward, kTaskByPlayer);
-    execute_task(engine, reward, kTaskByPlayer);
+    execute_task(engine, reward, TaskRun::kByPlayer);
+    execute_task(engine, reward, TaskRun::kByPlayer);
     EXPECT_EQ(adv().score, 5);
     int penalty = task({act(4, -5)});
-    execute_task(engine, penalty, kTaskByPlayer);
-    execute_task(engine, penalty, kTaskByPlayer);
+    execute_task(engine, penalty, TaskRun::kByPlayer);
+    execute_task(engine, penalty, TaskRun::kByPlayer);
     EXPECT_EQ(adv().score, -5);
 }
 
@@ -504,7 +504,7 @@ TEST_F(Actions, EndTexts) {
         adv().max_score = c.max_score;
         game.front.sounds.clear();
         engine.turn.reply_text.clear();
-        execute_task(engine, task({act(5, c.how)}, "The roof falls in."), kTaskByPlayer);
+        execute_task(engine, task({act(5, c.how)}, "The roof falls in."), TaskRun::kByPlayer);
         EXPECT_EQ(engine.turn.reply_text, c.reply);
         EXPECT_EQ(engine.game.ended, c.how == 0 ? kWon : c.how == 1 ? kEndedWithoutWin : kKilled);
         EXPECT_EQ(game.front.sounds.size(), c.how == 0 ? 1u : 0u);
@@ -516,7 +516,7 @@ TEST_F(Actions, KillsThePlayerExample) {
     adv().score = 3;
     adv().max_score = 10;
     int t = task({act(5, 2)}, "The floor gives way.");
-    execute_task(engine, t, kTaskByPlayer);
+    execute_task(engine, t, TaskRun::kByPlayer);
     EXPECT_TRUE(engine.turn.reply_text.ends_with(
         "I'm afraid you are dead!\r\nYou scored 3 out of the maximum 10!\r\nThat is 30% of the game!\r\n\r\n"
         "[Press any key to end]"));
@@ -586,8 +586,8 @@ TEST_F(Actions, CharacterWithoutStaminaDies) {
 
 TEST_F(Actions, NumbersOutsideTheTablesDoNothing) {
     const Adventure before = adv();
-    execute_task(engine, 99, kTaskByPlayer);
-    execute_task(engine, -1, kTaskByPlayer);
+    execute_task(engine, 99, TaskRun::kByPlayer);
+    execute_task(engine, -1, TaskRun::kByPlayer);
     execute_action(engine, 99, 0);
     EXPECT_EQ(adv(), before);
     for (int kind : {0, 1, 2, 3, 5, 6, 7})

@@ -1,7 +1,8 @@
 // The Runner's file types: reading the registration and the files written.
 #include <gtest/gtest.h>
 
-#include "runner/associations.h"
+#include "platform/desktop_files.h"
+#include "runner/tools/associations.h"
 
 namespace vortan::testing {
 namespace {
@@ -34,14 +35,14 @@ TEST(Associations, TheDesktopEntryNamesThisProgram) {
         {"/opt/100%/taleplay", "Exec=\"/opt/100%%/taleplay\" %f\n"},
     };
     for (const Case& c : cases) {
-        const std::string entry = runner::runner_desktop_entry(c.path);
+        const std::string entry = platform::desktop_entry(platform::runner_program(), c.path);
         EXPECT_NE(entry.find(c.exec), std::string::npos) << entry;
         EXPECT_NE(entry.find("MimeType=application/x-vortan-adventure;\n"), std::string::npos);
     }
 }
 
 TEST(Associations, MimePackage) {
-    EXPECT_EQ(runner::mime_package("application/x-vortan-saved-game", "VORTAN Saved Game", "tas"),
+    EXPECT_EQ(platform::mime_package(platform::kSavedGameType),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
               "  <mime-type type=\"application/x-vortan-saved-game\">\n"

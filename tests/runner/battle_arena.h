@@ -7,7 +7,7 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/world/battles.h"
+#include "runner/world/blows.h"
 
 namespace vortan::testing {
 
@@ -92,7 +92,7 @@ inline std::string battle_round(Game& game) {
     Engine& engine = game.engine;
     engine.turn.reply_text.clear();
     for (int ch = 0; ch < static_cast<int>(engine.adv.characters.size()); ++ch) {
-        if (engine.adv.characters[static_cast<size_t>(ch)].stamina > 0) charbattle(engine, ch);
+        if (engine.adv.characters[static_cast<size_t>(ch)].stamina > 0) character_battle_turn(engine, ch);
         if (engine.game.ended != 0) break;
     }
     std::string said = engine.turn.reply_text;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle_arena.h"
-#include "runner/interpreter/actions.h"
-#include "runner/world/object_queries.h"
+#include "runner/turn/actions.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
 
 namespace vortan::testing {
@@ -64,7 +64,7 @@ std::string check_world(const Adventure& adv, const std::vector<i16>& max_stamin
             weight += o.weight;
         }
     if (adv.player.carried_size != size || adv.player.carried_weight != weight) return "carried totals";
-    if (adv.player.weapon != -1 && !(valid_object(adv, adv.player.weapon) && isheld(adv, adv.player.weapon)))
+    if (adv.player.weapon != -1 && !(valid_object(adv, adv.player.weapon) && is_held(adv, adv.player.weapon)))
         return "wielded weapon not carried";
     for (size_t ob = 0; ob < adv.objects.size(); ++ob) {
         const Object& o = adv.objects[ob];
@@ -132,7 +132,7 @@ TEST(BattleSoak, TenThousandRandomCommands) {
         }
         if (chance(5)) {
             const int ob = static_cast<int>(pick() % adv.objects.size());
-            if (isheld(adv, ob)) place_object(adv, ob, adv.player.room);
+            if (is_held(adv, ob)) place_object(adv, ob, adv.player.room);
         }
 
         const long dead_before = dead_count();

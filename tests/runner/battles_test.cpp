@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "battle_arena.h"
-#include "runner/interpreter/actions.h"
-#include "runner/world/object_queries.h"
+#include "runner/turn/actions.h"
+#include "runner/state/object_queries.h"
 #include "runner/world/placement.h"
+#include "runner/world/blows.h"
+#include "runner/world/strength.h"
 
 namespace vortan::testing {
 namespace {
@@ -36,10 +38,10 @@ TEST(BattleStrength, ThePlayersBestWeaponAndArmour) {
     game.open();
     const Engine& e = game.engine;
 
-    EXPECT_EQ(bestweapon(e, kPlayerFighter), a.sword);  // the first of equal weapons
-    EXPECT_EQ(weaponcount(e, kPlayerFighter), 3);       // sword, twig, dagger
-    EXPECT_EQ(hitstrength(e, kPlayerFighter), 5 + 4);
-    EXPECT_EQ(armourstrength(e, kPlayerFighter), 2 + 3);
+    EXPECT_EQ(best_weapon(e, kPlayerFighter), a.sword);  // the first of equal weapons
+    EXPECT_EQ(weapon_count(e, kPlayerFighter), 3);       // sword, twig, dagger
+    EXPECT_EQ(hit_strength(e, kPlayerFighter), 5 + 4);
+    EXPECT_EQ(armour_strength(e, kPlayerFighter), 2 + 3);
     (void)twig;
     (void)dagger;
 }
@@ -56,21 +58,21 @@ TEST(BattleStrength, ACharactersWeaponsAndArmour) {
     game.open();
     const Engine& e = game.engine;
 
-    EXPECT_EQ(bestweapon(e, a.brutus), gauntlet);
-    EXPECT_EQ(hitstrength(e, a.brutus), 4 + 6);
-    EXPECT_EQ(armourstrength(e, a.brutus), 1 + 2);  // the worn shield
-    EXPECT_EQ(weaponcount(e, a.brutus), 0);          // only the player's weapons are counted
-    EXPECT_EQ(bestweapon(e, a.hamish), hamish_blade);
+    EXPECT_EQ(best_weapon(e, a.brutus), gauntlet);
+    EXPECT_EQ(hit_strength(e, a.brutus), 4 + 6);
+    EXPECT_EQ(armour_strength(e, a.brutus), 1 + 2);  // the worn shield
+    EXPECT_EQ(weapon_count(e, a.brutus), 0);          // only the player's weapons are counted
+    EXPECT_EQ(best_weapon(e, a.hamish), hamish_blade);
     // Character numbers that name nobody.
-    EXPECT_EQ(bestweapon(e, 7), -1);
-    EXPECT_EQ(hitstrength(e, -3), 0);
-    EXPECT_EQ(armourstrength(e, 99), 0);
+    EXPECT_EQ(best_weapon(e, 7), -1);
+    EXPECT_EQ(hit_strength(e, -3), 0);
+    EXPECT_EQ(armour_strength(e, 99), 0);
 }
 
 TEST(BattleStrength, AttackVerbs) {
     const std::vector<std::pair<int, std::string>> verbs = {
         {0, "chop"}, {1, "cut"}, {2, "hit"}, {3, "shoot"}, {4, "stab"}, {5, "throw"}, {6, ""}, {-1, ""}};
-    for (const auto& [num, verb] : verbs) EXPECT_EQ(attackverb(num), verb) << num;
+    for (const auto& [num, verb] : verbs) EXPECT_EQ(attack_verb(num), verb) << num;
 }
 
 // ---- rhythm and targets -------------------------------------------------------
@@ -108,7 +110,7 @@ TEST(BattleRhythm, NextHitBySpeed) {
     for (const auto& [speed, turns] : speeds) {
         character(game, a.brutus).speed = static_cast<u8>(speed);
         game.front.randoms = {0.999};
-        EXPECT_EQ(getnexthit(game.engine, a.brutus), turns) << "speed " << speed;
+        EXPECT_EQ(turns_to_next_hit(game.engine, a.brutus), turns) << "speed " << speed;
     }
 }
 
@@ -123,20 +125,20 @@ TEST(BattleTargets, WhomAllyAndEnemyGoFor) {
     Engine& e = game.engine;
     // Brutus: Hamish (the only ally) or the player.
     game.front.randoms = {0.0, 0.49, 0.5, 0.99};
-    EXPECT_EQ(charhitwho(e, a.brutus), a.hamish);
-    EXPECT_EQ(charhitwho(e, a.brutus), a.hamish);
-    EXPECT_EQ(charhitwho(e, a.brutus), kPlayerFighter);
-    EXPECT_EQ(charhitwho(e, a.brutus), kPlayerFighter);
+    EXPECT_EQ(character_target(e, a.brutus), a.hamish);
+    EXPECT_EQ(character_target(e, a.brutus), a.hamish);
+    EXPECT_EQ(character_target(e, a.brutus), kPlayerFighter);
+    EXPECT_EQ(character_target(e, a.brutus), kPlayerFighter);
     // Hamish: Brutus or the ogre, never the player nor the cook.
     game.front.randoms = {0.2, 0.7};
-    EXPECT_EQ(charhitwho(e, a.hamish), a.brutus);
-    EXPECT_EQ(charhitwho(e, a.hamish), ogre);
-    EXPECT_EQ(charhitwho(e, cook), kNobodyToHit);
+    EXPECT_EQ(character_target(e, a.hamish), a.brutus);
+    EXPECT_EQ(character_target(e, a.hamish), ogre);
+    EXPECT_EQ(character_target(e, cook), kNobodyToHit);
     // In another room, the enemy finds nobody.
     game.engine.adv.player.room = 2;
     character(game, a.hamish).location = 2;
-    EXPECT_EQ(charhitwho(e, a.brutus), kNobodyToHit);
-    EXPECT_EQ(charhitwho(e, a.hamish), kNobodyToHit);
+    EXPECT_EQ(character_target(e, a.brutus), kNobodyToHit);
+    EXPECT_EQ(character_target(e, a.hamish), kNobodyToHit);
 }
 
 // ---- blows ------------------------------------------------------------------
@@ -180,7 +182,7 @@ TEST(BattleBlows, AnEnemyStrikesThePlayer) {
         }
         Game game(a.build());
         game.open();
-        chardohit(game.engine, a.brutus, kPlayerFighter);
+        character_strikes(game.engine, a.brutus, kPlayerFighter);
         EXPECT_EQ(game.engine.turn.reply_text, row.said);
         EXPECT_EQ(game.engine.adv.player.stamina, 20 - row.lost) << row.said;
         if (knife >= 0) {
@@ -200,14 +202,14 @@ TEST(BattleBlows, ABlowBetweenCharactersOutOfSightIsSilent) {
     a.b.object_at(blade).parent = static_cast<i16>(a.hamish);
     Game game(a.build());
     game.open();
-    chardohit(game.engine, a.hamish, a.brutus);
+    character_strikes(game.engine, a.hamish, a.brutus);
     EXPECT_EQ(game.engine.turn.reply_text, "");
     EXPECT_EQ(character(game, a.brutus).stamina, 10 - (3 + 3 - 3));
     EXPECT_EQ(object(game, blade).seen, 0);
     EXPECT_EQ(object(game, blade).location, loc::kCharWorn);
     // In sight, the same blow is told, and the blade changes hands.
     game.engine.adv.player.room = 1;
-    chardohit(game.engine, a.hamish, a.brutus);
+    character_strikes(game.engine, a.hamish, a.brutus);
     EXPECT_EQ(game.engine.turn.reply_text, "Hamish stabs the burly guard with the blade.");
     EXPECT_EQ(object(game, blade).location, loc::kCharHeld);
     EXPECT_EQ(character(game, a.brutus).stamina, 10 - 2 * 3);
@@ -491,7 +493,7 @@ TEST(BattleDeath, ACharacterThatIsNowhereDropsNothingIntoThePlayersHands) {
     EXPECT_EQ(game.play("zap"), "Zap!\n");
     EXPECT_EQ(character(game, a.hamish).location, kCharDead);
     EXPECT_EQ(object(game, gem).location, loc::kHidden);
-    EXPECT_FALSE(isheld(game.engine.adv, gem));
+    EXPECT_FALSE(is_held(game.engine.adv, gem));
     EXPECT_EQ(game.engine.adv.player.carried_weight, weight_before);
 }
 

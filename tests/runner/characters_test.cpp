@@ -6,7 +6,6 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::testing {
 namespace {
@@ -109,14 +108,14 @@ TEST(CharacterTopics, AskAboutGoesToTheLastCharacterTalkedTo) {
     Engine& engine = game.engine;
     engine.turn.command = "ask about the key";
     engine.turn.reply_text = "You can't talk to that.";
-    const std::string shown = styled(game.runs_of([&] { characters(engine); }));
+    const std::string shown = styled(game.runs_of([&] { characters_turn(engine); }));
     EXPECT_EQ(engine.turn.command, "ask hamish about the key");
     EXPECT_EQ(engine.turn.reply_text, "The key opens the chest.");
     EXPECT_EQ(shown, "[c1](Hamish)\n[/]");  // in the colour of typed commands
 
     engine.turn.command = "talk about the weather";
     engine.turn.reply_text = "You can't talk to that.";
-    characters(engine);
+    characters_turn(engine);
     EXPECT_EQ(engine.turn.reply_text, "Hamish does not respond to your question.");
 }
 
@@ -211,7 +210,7 @@ TEST(CharacterWalks, AWalkStartedByATaskTakesItsFirstStepAtOnceAndMeetsThePlayer
     steps.meet_player_task = static_cast<i16>(greet);
     w.who(bob).walks = {steps};
     w.who(bob).show_moves = 1;
-    w.who(bob).sounds = {"", "", "leave.wav", "enter.wav"};
+    w.who(bob).sounds = {"", "", "enter.wav", "leave.wav"};
     Game game(w.b.build());
     game.open();
     const Character& b = game.engine.adv.characters[static_cast<size_t>(bob)];
@@ -228,6 +227,27 @@ TEST(CharacterWalks, AWalkStartedByATaskTakesItsFirstStepAtOnceAndMeetsThePlayer
     EXPECT_EQ(b.walks[0].countdown, 0);
     EXPECT_EQ(b.seen, 1);
     EXPECT_EQ(game.front.sounds, std::vector<std::string>{"enter.wav"});
+}
+
+// A character's media: slot 2 for entering the player's room, slot 3 for
+// leaving it, as the Generator's character dialog stores them.
+TEST(CharacterWalks, EnteringAndLeavingPlayTheirOwnSoundAndPicture) {
+    World w;
+    int ann = w.b.character("Ann", w.kitchen, 1);
+    w.who(ann).walks = {walk({{w.code(w.hall), 1}, {w.code(w.garden), 1}}, true)};
+    w.who(ann).show_moves = 1;
+    w.who(ann).sounds = {"describe.wav", "other.wav", "enter.wav", "leave.wav"};
+    w.who(ann).pictures = {"describe.png", "other.png", "enter.png", "leave.png"};
+    Game game(w.b.build());
+    game.open();
+    game.front.sounds.clear();
+    game.front.pictures.clear();
+    play_transcript(game, {{"z", "Time passes...\nAnn walks towards you from the north.\n"}});
+    EXPECT_EQ(game.front.sounds, std::vector<std::string>{"enter.wav"});
+    EXPECT_EQ(game.front.pictures, std::vector<std::string>{"enter.png"});
+    play_transcript(game, {{"z", "Time passes...\nAnn walks off to the east.\n"}});
+    EXPECT_EQ(game.front.sounds, (std::vector<std::string>{"enter.wav", "leave.wav"}));
+    EXPECT_EQ(game.front.pictures, (std::vector<std::string>{"enter.png", "leave.png"}));
 }
 
 TEST(CharacterWalks, ALoopingWalkStartsAtOnceAndGoesRoundAgain) {
@@ -336,7 +356,7 @@ TEST(CharacterWalks, LongWalksKeepTheirWholeCountdown) {
     std::vector<std::pair<int, int>> moves;  // (round, room)
     int room = b.location;
     for (int round = 1; round <= 300; ++round) {
-        characters(game.engine);
+        characters_turn(game.engine);
         game.engine.turn.reply_text.clear();
         ASSERT_GE(b.walks[0].countdown, 0);
         ASSERT_LE(b.walks[0].countdown, 297);
@@ -351,10 +371,10 @@ TEST(CharacterNames, NextsubTakesTheSubjectsOneByOne) {
     Adventure adv;
     adv.player.name = "Dana";
     std::string list = " , key, old lock ,%player%,, ";
-    EXPECT_EQ(nextsub(adv, list), "key");
-    EXPECT_EQ(nextsub(adv, list), "old lock");
-    EXPECT_EQ(nextsub(adv, list), "Dana");
-    EXPECT_EQ(nextsub(adv, list), "");
+    EXPECT_EQ(next_topic_subject(adv, list), "key");
+    EXPECT_EQ(next_topic_subject(adv, list), "old lock");
+    EXPECT_EQ(next_topic_subject(adv, list), "Dana");
+    EXPECT_EQ(next_topic_subject(adv, list), "");
     EXPECT_EQ(list, "");
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure_builder.h"
-#include "runner/interpreter/completion.h"
+#include "runner/tools/completion.h"
 
 namespace vortan::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "adventure_builder.h"
-#include "runner/control_panel.h"
+#include "runner/tools/control_panel.h"
 #include "runner/world/movement.h"
 
 namespace vortan::testing {
@@ -60,7 +60,7 @@ struct House {
 };
 
 std::vector<bool> flags(const Adventure& adv) {
-    const auto enabled = runner::enablebuttons(adv);
+    const auto enabled = runner::enabled_direction_buttons(adv);
     return std::vector<bool>(enabled.begin(), enabled.end());
 }
 

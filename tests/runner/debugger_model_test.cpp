@@ -4,7 +4,7 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/interpreter/debugger_model.h"
+#include "runner/tools/debugger_model.h"
 
 namespace vortan::testing {
 namespace {

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "runner/engine.h"
-#include "runner/frontend.h"
-#include "runner/interpreter/sentences.h"
-#include "runner/random_source.h"
+#include "runner/game/engine.h"
+#include "runner/state/frontend.h"
+#include "runner/text/sentences.h"
+#include "runner/state/random_source.h"
 
 namespace vortan::testing {
 

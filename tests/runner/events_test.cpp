@@ -6,7 +6,6 @@
 #include "adventure_builder.h"
 #include "engine_harness.h"
 #include "runner/world/placement.h"
-#include "runner/world/verbs.h"
 
 namespace vortan::testing {
 namespace {
@@ -373,9 +372,9 @@ TEST(Events, NothingHappensOnceTheGameHasEnded) {
     Game game(w.build());
     game.open();
     game.engine.game.ended = 1;
-    events(game.engine);
-    checkevent(game.engine, 0);
-    checkevent(game.engine, 7);  // no such event
+    events_turn(game.engine);
+    event_turn(game.engine, 0);
+    event_turn(game.engine, 7);  // no such event
     EXPECT_EQ(game.engine.turn.reply_text, "");
     EXPECT_EQ(game.engine.adv.events[0].counter, 2);
 }

@@ -1,9 +1,9 @@
 // The word tests and the cutting of a typed line into commands.
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/command_prep.h"
-#include "runner/interpreter/task_matching.h"
-#include "runner/interpreter/words.h"
+#include "runner/turn/command_prep.h"
+#include "runner/turn/task_matching.h"
+#include "runner/text/words.h"
 
 namespace vortan::runner {
 namespace {
@@ -22,7 +22,7 @@ TEST(WholeWordTest, FirstWordStartDecides) {
         {"", "anything", false},
         {"it", "kit", false},
     };
-    for (const Case& k : cases) EXPECT_EQ(c(k.word, k.text), k.expected) << k.word << " in " << k.text;
+    for (const Case& k : cases) EXPECT_EQ(contains_word(k.word, k.text), k.expected) << k.word << " in " << k.text;
 }
 
 TEST(WholeWordTest, ReplaceWordLeavesLettersInsideOtherWords) {
@@ -38,9 +38,9 @@ TEST(WholeWordTest, ReplaceWordLeavesLettersInsideOtherWords) {
 }
 
 TEST(WholeWordTest, Lastword) {
-    EXPECT_EQ(lastword("a red"), "red");
-    EXPECT_EQ(lastword("some"), "some");
-    EXPECT_EQ(lastword(""), "");
+    EXPECT_EQ(last_word("a red"), "red");
+    EXPECT_EQ(last_word("some"), "some");
+    EXPECT_EQ(last_word(""), "");
 }
 
 std::vector<std::string> commands_of(std::string line) {
@@ -71,17 +71,17 @@ TEST(Numbers, DigitsAndNumberWords) {
     };
     for (const Case& k : digits) {
         i32 n = 0;
-        EXPECT_EQ(numintext(k.command, n), k.found) << k.command;
+        EXPECT_EQ(number_in_text(k.command, n), k.found) << k.command;
         if (k.found) {
             EXPECT_EQ(n, k.value) << k.command;
         }
     }
     i32 n = -1;
-    EXPECT_TRUE(numintext2("take three coins", n));
+    EXPECT_TRUE(number_word_in_text("take three coins", n));
     EXPECT_EQ(n, 3);
-    EXPECT_TRUE(numintext2("zero", n));
+    EXPECT_TRUE(number_word_in_text("zero", n));
     EXPECT_EQ(n, 0);
-    EXPECT_FALSE(numintext2("take threes", n));
+    EXPECT_FALSE(number_word_in_text("take threes", n));
 }
 
 TEST(Checkstar, StarsMatchAnyTextIncludingNone) {
@@ -103,7 +103,7 @@ TEST(Checkstar, StarsMatchAnyTextIncludingNone) {
         {"drop lamp", "take *", false},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(checkstar(k.text, k.pattern), k.expected) << k.pattern << " / " << k.text;
+        EXPECT_EQ(star_pattern_matches(k.text, k.pattern), k.expected) << k.pattern << " / " << k.text;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "runner/interpreter/output.h"
-#include "runner/lifecycle.h"
+#include "runner/output/output.h"
+#include "runner/game/lifecycle.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 
@@ -166,7 +166,7 @@ TEST(Lifecycle, ARestartAfterTheEndPlaysAgain) {
     game.engine.game.ended = 2;  // killed
     game.engine.game.playing = false;
     game.front.answers = {Answer::kYes};
-    ASSERT_TRUE(restart(game.engine));
+    ASSERT_TRUE(restart_adventure(game.engine));
     EXPECT_EQ(game.engine.game.ended, 0);
     EXPECT_TRUE(game.engine.game.playing);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runner/media_lookup.h"
+#include "runner/tools/media_lookup.h"
 
 namespace fs = std::filesystem;
 using namespace vortan::runner;

@@ -190,7 +190,7 @@ TEST(MovementExits, AnExitToAnEmptyGroupIsNoExit) {
         {"n", "You can only move down.\n"},
     });
     EXPECT_EQ(game.engine.adv.player.room, map.hall);
-    const auto buttons = enablebuttons(game.engine.adv);
+    const auto buttons = enabled_direction_buttons(game.engine.adv);
     EXPECT_FALSE(buttons[kWest]);
     EXPECT_FALSE(buttons[kNorth]);
     EXPECT_TRUE(buttons[kDown]);
@@ -222,7 +222,7 @@ TEST(MovementExits, DiagonalsOnlyWithTheEightPointCompass) {
         {"go northeast", "You move northeast.\nBarn.\n"},
         {"nw", "You can't go in that direction, but you can move south and southwest.\n"},
     });
-    EXPECT_TRUE(enablebuttons(eight.engine.adv)[kSouthWest]);
+    EXPECT_TRUE(enabled_direction_buttons(eight.engine.adv)[kSouthWest]);
 
     Game four(diagonal_map(false));
     four.open();
@@ -232,7 +232,7 @@ TEST(MovementExits, DiagonalsOnlyWithTheEightPointCompass) {
         {"northeast", "I don't understand what you mean!\n"},
     });
     EXPECT_EQ(four.engine.adv.player.room, 1);
-    const auto buttons = enablebuttons(four.engine.adv);
+    const auto buttons = enabled_direction_buttons(four.engine.adv);
     EXPECT_TRUE(buttons[kNorth]);
     EXPECT_FALSE(buttons[kNorthEast]);
 }
@@ -263,9 +263,9 @@ TEST(MovementButtons, EnabledWhereAnExitIsPassableNow) {
     Adventure& adv = game.engine.adv;
     auto enabled = [&adv] {
         std::string out;
-        const auto buttons = enablebuttons(adv);
+        const auto buttons = enabled_direction_buttons(adv);
         for (int d = 0; d < kDirections; ++d)
-            if (buttons[static_cast<size_t>(d)]) out += dname(d) + " ";
+            if (buttons[static_cast<size_t>(d)]) out += direction_name(d) + " ";
         return out;
     };
     EXPECT_EQ(enabled(), "north ");
@@ -295,7 +295,7 @@ TEST(MovementWherefrom, TheSideARoomLiesOn) {
              {north, centre, "the north"}, {centre, north, "the south"}, {upper, centre, "above"},
              {inner, centre, "inside"}, {loose, centre, "nowhere"}, {centre, centre, "not moved"},
              {-1, centre, "nowhere"}, {centre, 0, "nowhere"}, {0, centre, "nowhere"}, {99, centre, "nowhere"}})
-        EXPECT_EQ(wherefrom(adv, k.from, k.to), k.side) << k.from << " -> " << k.to;
+        EXPECT_EQ(side_coming_from(adv, k.from, k.to), k.side) << k.from << " -> " << k.to;
 }
 
 }  // namespace

@@ -166,10 +166,10 @@ TEST(MovementTravel, AStepShutOnTheWayIsTypedAndRefused) {
     game.engine.adv.tasks[static_cast<size_t>(shut - 1)].done = 0;
     // The route is found while the door is open; closing it in the middle of
     // the journey is what an event would do, here done by hand between steps.
-    EXPECT_TRUE(findroute(game.engine, estate.garden, estate.hall, 3));
+    EXPECT_TRUE(can_reach(game.engine.adv, estate.hall, estate.garden));
     game.play("e");
     game.engine.adv.tasks[static_cast<size_t>(shut - 1)].done = 1;
-    EXPECT_FALSE(findroute(game.engine, estate.garden, estate.corridor, 3));
+    EXPECT_FALSE(can_reach(game.engine.adv, estate.corridor, estate.garden));
     EXPECT_EQ(game.play("goto garden shed"), "You can't get there from here.\n");
 }
 

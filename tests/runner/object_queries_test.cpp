@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runner/world/object_queries.h"
+#include "runner/state/object_queries.h"
 #include "tests/runner/adventure_builder.h"
 
 namespace vortan::runner {
@@ -27,11 +27,11 @@ TEST(ObjectQueries, LampInAClosedBoxIsHeldButNotVisible) {
     w.b.object_at(box).open_state = 5;
     int lamp = w.b.object("a", "lamp", loc::kInside, box);
     w.build();
-    EXPECT_TRUE(isheld(w.adv, lamp));
-    EXPECT_FALSE(obhere(w.adv, lamp));
+    EXPECT_TRUE(is_held(w.adv, lamp));
+    EXPECT_FALSE(object_in_sight(w.adv, lamp));
     w.adv.objects[static_cast<size_t>(box)].open_state = 6;
-    EXPECT_TRUE(isheld(w.adv, lamp));
-    EXPECT_TRUE(obhere(w.adv, lamp));
+    EXPECT_TRUE(is_held(w.adv, lamp));
+    EXPECT_TRUE(object_in_sight(w.adv, lamp));
 }
 
 TEST(ObjectQueries, ThingsOnASurfaceAreVisibleWhateverItsOpenState) {
@@ -41,8 +41,8 @@ TEST(ObjectQueries, ThingsOnASurfaceAreVisibleWhateverItsOpenState) {
     w.b.object_at(table).open_state = 5;
     int coin = w.b.object("a", "coin", loc::kOn, table);
     w.build();
-    EXPECT_TRUE(obhere(w.adv, coin));
-    EXPECT_FALSE(isheld(w.adv, coin));
+    EXPECT_TRUE(object_in_sight(w.adv, coin));
+    EXPECT_FALSE(is_held(w.adv, coin));
 }
 
 TEST(ObjectQueries, WhatACharacterSees) {
@@ -58,18 +58,18 @@ TEST(ObjectQueries, WhatACharacterSees) {
     int crumb = w.b.object("a", "crumb", loc::kOn, plate);
     int pea = w.b.object("a", "pea", loc::kInside, plate);
     w.build();
-    EXPECT_TRUE(obhere(w.adv, key));
-    EXPECT_TRUE(obherechar(w.adv, key, bob));
-    EXPECT_FALSE(obherechar(w.adv, key, ann));
-    EXPECT_TRUE(obherechar(w.adv, ring, bob));   // in the player's room
-    EXPECT_FALSE(obherechar(w.adv, ring, ann));
-    EXPECT_TRUE(obherechar(w.adv, cup, ann));
-    EXPECT_FALSE(obhere(w.adv, cup));
-    EXPECT_FALSE(obherechar(w.adv, crumb, ann));  // surfaces are not followed for characters
-    EXPECT_TRUE(obherechar(w.adv, pea, ann));
-    EXPECT_FALSE(isheld(w.adv, key));
+    EXPECT_TRUE(object_in_sight(w.adv, key));
+    EXPECT_TRUE(object_in_sight_of(w.adv, key, bob));
+    EXPECT_FALSE(object_in_sight_of(w.adv, key, ann));
+    EXPECT_TRUE(object_in_sight_of(w.adv, ring, bob));   // in the player's room
+    EXPECT_FALSE(object_in_sight_of(w.adv, ring, ann));
+    EXPECT_TRUE(object_in_sight_of(w.adv, cup, ann));
+    EXPECT_FALSE(object_in_sight(w.adv, cup));
+    EXPECT_FALSE(object_in_sight_of(w.adv, crumb, ann));  // surfaces are not followed for characters
+    EXPECT_TRUE(object_in_sight_of(w.adv, pea, ann));
+    EXPECT_FALSE(is_held(w.adv, key));
     w.adv.characters[static_cast<size_t>(bob)].location = static_cast<i16>(w.yard);
-    EXPECT_FALSE(obhere(w.adv, key));
+    EXPECT_FALSE(object_in_sight(w.adv, key));
 }
 
 TEST(ObjectQueries, StaticObjectsFollowTheirRoomFlagsOnly) {
@@ -78,11 +78,11 @@ TEST(ObjectQueries, StaticObjectsFollowTheirRoomFlagsOnly) {
     int tattoo = w.b.fixture("a", "tattoo", {});
     w.build();
     w.adv.objects[static_cast<size_t>(tattoo)].present_in[0] = 1;  // "on person"
-    EXPECT_FALSE(obhere(w.adv, statue));
-    EXPECT_FALSE(obhere(w.adv, tattoo));
+    EXPECT_FALSE(object_in_sight(w.adv, statue));
+    EXPECT_FALSE(object_in_sight(w.adv, tattoo));
     w.adv.player.room = static_cast<i16>(w.yard);
-    EXPECT_TRUE(obhere(w.adv, statue));
-    EXPECT_FALSE(obhere(w.adv, tattoo));
+    EXPECT_TRUE(object_in_sight(w.adv, statue));
+    EXPECT_FALSE(object_in_sight(w.adv, tattoo));
 }
 
 TEST(ObjectQueries, BadReferencesAnswerFalse) {
@@ -91,9 +91,9 @@ TEST(ObjectQueries, BadReferencesAnswerFalse) {
     int orphan = w.b.object("a", "pin", loc::kCharHeld, 9);
     w.build();
     for (int ob : {lost, orphan, -1, 99}) {
-        EXPECT_FALSE(obhere(w.adv, ob)) << ob;
-        EXPECT_FALSE(isheld(w.adv, ob)) << ob;
-        EXPECT_FALSE(obherechar(w.adv, ob, 0)) << ob;
+        EXPECT_FALSE(object_in_sight(w.adv, ob)) << ob;
+        EXPECT_FALSE(is_held(w.adv, ob)) << ob;
+        EXPECT_FALSE(object_in_sight_of(w.adv, ob, 0)) << ob;
     }
 }
 
@@ -105,12 +105,12 @@ TEST(ObjectQueries, ContainmentThatLoopsEndsWithFalse) {
     w.b.object_at(box).container = 1;
     w.b.character("Bob", w.hall);
     w.build();
-    EXPECT_FALSE(obhere(w.adv, bag));
-    EXPECT_FALSE(isheld(w.adv, box));
-    EXPECT_FALSE(obherechar(w.adv, bag, 0));
+    EXPECT_FALSE(object_in_sight(w.adv, bag));
+    EXPECT_FALSE(is_held(w.adv, box));
+    EXPECT_FALSE(object_in_sight_of(w.adv, bag, 0));
     w.adv.objects[0].parent = 0;  // inside itself
-    EXPECT_FALSE(obhere(w.adv, bag));
-    EXPECT_FALSE(isheld(w.adv, bag));
+    EXPECT_FALSE(object_in_sight(w.adv, bag));
+    EXPECT_FALSE(is_held(w.adv, bag));
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST(Inventory, WhatACharacterCarries) {
     Engine& engine = game.engine;
     auto inventory_of = [&](int ch) {
         engine.turn.reply_text.clear();
-        charinv(engine, ch);
+        character_inventory(engine, ch);
         return engine.turn.reply_text;
     };
     EXPECT_EQ(inventory_of(bob), "  Bob is wearing a cap, and carrying a cane.");

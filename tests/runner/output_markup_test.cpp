@@ -1,8 +1,8 @@
 // The markup of the output routine, checked on the styled runs it produces.
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/markup.h"
-#include "runner/interpreter/output.h"
+#include "runner/text/markup.h"
+#include "runner/output/output.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 

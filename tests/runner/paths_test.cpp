@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "runner/paths.h"
+#include "runner/state/paths.h"
 
 namespace vortan::runner {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "adventure_builder.h"
 #include "engine_harness.h"
-#include "runner/interpreter/restrictions.h"
+#include "runner/turn/restrictions.h"
 
 namespace {
 
@@ -254,9 +254,9 @@ TEST(Restrictions, EveryKindForEachRunningModeWithAndWithoutMessage) {
     const Adventure base = restriction_adventure();
     for (const Case& c : cases()) {
         for (bool with_message : {true, false}) {
-            for (int running : {0, 1, 2}) {
+            for (TaskMatch running : {TaskMatch::kProbe, TaskMatch::kPlayer, TaskMatch::kAfterReply}) {
                 SCOPED_TRACE(std::string(c.name) + (with_message ? ", with message" : ", no message") +
-                             ", running " + std::to_string(running));
+                             ", running " + std::to_string(static_cast<int>(running)));
                 Game game(base);
                 Engine& engine = game.engine;
                 engine.adv = base;
@@ -266,10 +266,10 @@ TEST(Restrictions, EveryKindForEachRunningModeWithAndWithoutMessage) {
                 engine.adv.tasks[kProbeTask].restrictions = {r};
                 engine.turn.reply_text = "Earlier reply.";
 
-                bool passed = runner::passrest(engine, kProbeTask, 0, running);
+                bool passed = runner::restriction_passes(engine, kProbeTask, 0, running);
 
                 EXPECT_EQ(passed, c.expected == Outcome::kPass);
-                bool shows_message = c.expected == Outcome::kFail && with_message && running != 0;
+                bool shows_message = c.expected == Outcome::kFail && with_message && running != TaskMatch::kProbe;
                 EXPECT_EQ(engine.turn.reply_text, shows_message ? "You can't." : "Earlier reply.");
             }
         }
@@ -295,16 +295,16 @@ TEST(Restrictions, NumbersOutsideTheTablesFailWithoutCrashing) {
     const Adventure base = restriction_adventure();
     Game game(base);
     game.engine.adv = base;
-    EXPECT_FALSE(passrest(game.engine, kProbeTask, 0, 1));  // no restriction 0
-    EXPECT_FALSE(passrest(game.engine, 99, 0, 1));
-    EXPECT_FALSE(passrest(game.engine, -1, 0, 1));
+    EXPECT_FALSE(restriction_passes(game.engine, kProbeTask, 0, TaskMatch::kPlayer));  // no restriction 0
+    EXPECT_FALSE(restriction_passes(game.engine, 99, 0, TaskMatch::kPlayer));
+    EXPECT_FALSE(restriction_passes(game.engine, -1, 0, TaskMatch::kPlayer));
     game.engine.adv.tasks[kProbeTask].restrictions = {rest(0, 2, 1, 0)};
     game.engine.turn.referenced_object = 500;  // a stale reference
-    EXPECT_FALSE(passrest(game.engine, kProbeTask, 0, 1));
+    EXPECT_FALSE(restriction_passes(game.engine, kProbeTask, 0, TaskMatch::kPlayer));
     game.engine.adv.tasks[kProbeTask].restrictions = {rest(0, kSubjBox, 3, 40)};
-    EXPECT_FALSE(passrest(game.engine, kProbeTask, 0, 1));  // visible to a character beyond the table
+    EXPECT_FALSE(restriction_passes(game.engine, kProbeTask, 0, TaskMatch::kPlayer));  // visible to a character beyond the table
     game.engine.adv.tasks[kProbeTask].restrictions = {rest(0, kSubjBox, -3, 1)};
-    EXPECT_FALSE(passrest(game.engine, kProbeTask, 0, 1));
+    EXPECT_FALSE(restriction_passes(game.engine, kProbeTask, 0, TaskMatch::kPlayer));
 }
 
 }  // namespace

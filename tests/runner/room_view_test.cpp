@@ -1,7 +1,7 @@
 // The room view as the player reads it, played through the engine.
 #include <gtest/gtest.h>
 
-#include "runner/room_view.h"
+#include "runner/world/room_view.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 
@@ -118,13 +118,13 @@ TEST(RoomView, DarknessConditions) {
         Adventure adv = world.b.build();
         adv.player.room = cave;
         adv.objects[static_cast<size_t>(world.lamp)].location = c.lamp_location;
-        EXPECT_EQ(isdark(adv, cave), c.dark) << "type " << c.cond_type << " at " << c.lamp_location;
+        EXPECT_EQ(is_dark(adv, cave), c.dark) << "type " << c.cond_type << " at " << c.lamp_location;
     }
     DarkCave world(0, 1);
     Adventure adv = world.b.build();
     adv.rooms[0].cond_object = 9;  // no ninth dynamic object
-    EXPECT_FALSE(isdark(adv, 1));
-    EXPECT_FALSE(isdark(adv, 42));
+    EXPECT_FALSE(is_dark(adv, 1));
+    EXPECT_FALSE(is_dark(adv, 42));
 }
 
 TEST(RoomView, AlternativeDescriptionsFollowTheTasks) {
@@ -282,7 +282,7 @@ TEST(RoomView, BriefViewIsTheRoomNameOnly) {
     b.object("a", "lamp", hall);
     Game game(b.build());
     game.open();
-    viewroom(game.engine, hall, true);
+    view_room(game.engine, hall, true);
     EXPECT_EQ(game.engine.turn.reply_text, "Hall.");
     EXPECT_FALSE(game.engine.adv.objects[0].seen);
 }

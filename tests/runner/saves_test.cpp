@@ -10,8 +10,9 @@
 
 #include "model/saved_game.h"
 #include "model/scrambler.h"
-#include "runner/lifecycle.h"
-#include "runner/saves.h"
+#include "runner/game/lifecycle.h"
+#include "runner/game/saves.h"
+#include "runner/state/play_clock.h"
 #include "tests/runner/engine_harness.h"
 #include "tests/runner/game_state_fixture.h"
 

@@ -195,7 +195,7 @@ TEST_F(ScoreTest, AFileThatCannotBeWrittenSaysSoAndTheGameGoesOn) {
 
 TEST_F(ScoreTest, ViewShowsThisAdventuresTable) {
     write_tables({{"Another Adventure", table_of({{"Kim", 99}})}, {kTitle, table_of({{"Lee", 42}})}});
-    showhiscore(game.engine);
+    show_hiscore_table(game.engine);
     ASSERT_FALSE(game.front.notices.empty());
     const Notice& shown = game.front.notices.back();
     EXPECT_EQ(shown.title, "Hiscore Table - Round Trip");
@@ -208,13 +208,13 @@ TEST_F(ScoreTest, ClearEmptiesThisAdventuresTableOnly) {
     const HiscoreTable others = table_of({{"Kim", 99}});
     write_tables({{"Another Adventure", others}, {kTitle, kFullTable}});
     game.front.answers.push_back(Answer::kNo);
-    clearhiscores(game.engine);
+    clear_hiscore_table(game.engine);
     EXPECT_EQ(stored(), kFullTable);
     EXPECT_EQ(game.front.notices.back(),
               (Notice{Icon::kQuestion, "Clear Hiscores", "Are you sure you want to clear the Hiscores?"}));
 
     game.front.answers.push_back(Answer::kYes);
-    clearhiscores(game.engine);
+    clear_hiscore_table(game.engine);
     EXPECT_EQ(stored(), HiscoreTable{});
     EXPECT_EQ(stored("Another Adventure"), others);
 }

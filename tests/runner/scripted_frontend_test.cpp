@@ -1,7 +1,7 @@
 // The front end that walkthroughs and fuzzing drive the engine through.
 #include <gtest/gtest.h>
 
-#include "runner/scripted_frontend.h"
+#include "runner/scripted/scripted_frontend.h"
 
 namespace {
 

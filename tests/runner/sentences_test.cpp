@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/sentences.h"
+#include "runner/text/sentences.h"
 #include "tests/runner/adventure_builder.h"
 
 namespace vortan::runner {
@@ -22,16 +22,16 @@ TEST(Sentences, IsOrAre) {
                           Case{"some", "bus", " are "}, Case{"an", "apples", " is "},
                           Case{"a pair of", "trousers", " is "}, Case{"the", "coins", " are "},
                           Case{"some", "water", " is "}, Case{"the", "lamp", " is "}})
-        EXPECT_EQ(isare(c.prefix, c.name), c.verb) << c.prefix << " " << c.name;
+        EXPECT_EQ(is_or_are(c.prefix, c.name), c.verb) << c.prefix << " " << c.name;
 }
 
 TEST(Sentences, NumberWords) {
-    EXPECT_EQ(int2text(0), "zero");
-    EXPECT_EQ(int2text(7), "seven");
-    EXPECT_EQ(int2text(13), "thirteen");
-    EXPECT_EQ(int2text(20), "twenty");
-    EXPECT_EQ(int2text(21), "21");
-    EXPECT_EQ(int2text(-3), "-3");
+    EXPECT_EQ(number_in_words(0), "zero");
+    EXPECT_EQ(number_in_words(7), "seven");
+    EXPECT_EQ(number_in_words(13), "thirteen");
+    EXPECT_EQ(number_in_words(20), "twenty");
+    EXPECT_EQ(number_in_words(21), "21");
+    EXPECT_EQ(number_in_words(-3), "-3");
 }
 
 TEST(Sentences, StripTagsKeepsALoneClosingBracket) {
@@ -43,7 +43,7 @@ TEST(Sentences, StripTagsKeepsALoneClosingBracket) {
 
 TEST(Sentences, EscapesOfTypedTextGoBothWays) {
     EXPECT_EQ(escape_typed("<b>50%"), "&lt;b&gt;50+percent+");
-    EXPECT_EQ(unescape(escape_typed("<b>50% > 3")), "<b>50% > 3");
+    EXPECT_EQ(unescape_typed(escape_typed("<b>50% > 3")), "<b>50% > 3");
 }
 
 TEST(Sentences, ParagraphGap) {
@@ -52,7 +52,7 @@ TEST(Sentences, ParagraphGap) {
                           Case{"Hall.\r\n", "Hall.\r\n"}, Case{"Hall.<br>", "Hall.<br>"},
                           Case{"Hall. ", "Hall.   "}}) {
         std::string text = c.in;
-        pspace(text);
+        add_sentence_gap(text);
         EXPECT_EQ(text, c.out) << '"' << c.in << '"';
     }
 }

@@ -1,9 +1,9 @@
 // Every reference an author can write between percent signs.
 #include <gtest/gtest.h>
 
-#include "runner/interpreter/output.h"
-#include "runner/interpreter/substitutions.h"
-#include "runner/saves.h"
+#include "runner/output/output.h"
+#include "runner/output/substitutions.h"
+#include "runner/state/play_clock.h"
 #include "tests/runner/adventure_builder.h"
 #include "tests/runner/engine_harness.h"
 
@@ -120,9 +120,9 @@ TEST_F(SubstitutionTest, PlayTimeGoesOnPastMidnight) {
     start_play_clock(game.engine);
     game.front.days = 1;
     game.front.seconds_since_midnight = 20;
-    EXPECT_EQ(play_seconds(game.engine), 30);
+    EXPECT_EQ(seconds_played(game.engine), 30);
     game.front.days = 3;  // a game left open over days
-    EXPECT_EQ(play_seconds(game.engine), 2 * 86400 + 30);
+    EXPECT_EQ(seconds_played(game.engine), 2 * 86400 + 30);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "runner/engine.h"
+#include "runner/game/engine.h"
 #include "runner/terminal/terminal_frontend.h"
 #include "tests/runner/engine_harness.h"
 #include "tests/runner/game_state_fixture.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "adventure_builder.h"
-#include "runner/interpreter/command_prep.h"
+#include "runner/world/verb_support.h"
 #include "engine_harness.h"
 
 namespace vortan::testing {
@@ -329,13 +329,13 @@ TEST(TurnInput, CheckverbAsksForTheObjectAndTakesTheAnswer) {
     game.open();
     Engine& engine = game.engine;
     engine.turn.command = "eat";
-    checkverb(engine, "eat", "You can't eat that.");
+    answer_verb(engine, "eat", "You can't eat that.");
     EXPECT_EQ(engine.turn.reply_text, "Eat what?");
     EXPECT_EQ(engine.turn.pending_question, "eat");
     engine.turn.reply_text.clear();
     EXPECT_EQ(game.play("apple"), "Crunch.\n");
     engine.turn.command = "eat the moon";
-    checkverb(engine, "eat", "You can't eat that.", "Consume");
+    answer_verb(engine, "eat", "You can't eat that.", "Consume");
     EXPECT_EQ(engine.turn.reply_text, "You can't eat that.");
 }
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "model/taf_file.h"
-#include "runner/pattern_search.h"
-#include "runner/walkthrough.h"
+#include "runner/scripted/pattern_search.h"
+#include "runner/scripted/walkthrough.h"
 
 namespace {
 

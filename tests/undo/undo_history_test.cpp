@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "runner/undo_history.h"
+#include "runner/state/undo_history.h"
 
 namespace vortan {
 namespace {

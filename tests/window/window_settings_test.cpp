@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include "platform/file_filters.h"
 #include "platform/settings_store.h"
 #include "runner/window/output_pane.h"
 #include "runner/window/window_settings.h"
@@ -174,7 +175,7 @@ TEST(WindowText, FileDialogFilters) {
         {"Saved Games|*.tas;*.sav", "Saved Games (*.tas *.sav)"},
         {"", ""},
     };
-    for (const auto& row : rows) EXPECT_EQ(runner::qt_file_filter(row.ours), row.qt) << row.ours;
+    for (const auto& row : rows) EXPECT_EQ(platform::dialog_name_filters(row.ours), row.qt) << row.ours;
 }
 
 TEST(WindowText, OnlyWebAndMailAddressesAreOpened) {
