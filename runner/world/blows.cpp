@@ -17,7 +17,7 @@ namespace vortan::runner {
 
 namespace {
 
-inline constexpr u8 kNeutral = 0;
+// A character's attitude: 0 is neutral (it attacks nobody), 1 an ally, 2 an enemy.
 inline constexpr u8 kAlly = 1;
 inline constexpr u8 kEnemy = 2;
 inline constexpr int kThrow = 5;
