@@ -3,7 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <ctime>
+
+#include "platform/clock.h"
 
 namespace vortan::runner {
 
@@ -160,15 +161,8 @@ void WebFrontEnd::command_done() { page_command_done(); }
 
 ClockReading WebFrontEnd::clock() {
     // The C library takes the time zone from the browser.
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    ClockReading reading;
-    reading.seconds_since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    reading.year = local.tm_year + 1900;
-    reading.month = local.tm_mon + 1;
-    reading.day = local.tm_mday;
-    return reading;
+    const platform::ClockReading now = platform::local_clock();
+    return {now.seconds_since_midnight, now.year, now.month, now.day};
 }
 
 }  // namespace vortan::runner
