@@ -47,6 +47,7 @@ ListWindow::ListWindow(RecordKind kind, QWidget* parent)
     layout->addWidget(status);
     setWidget(body);
 
+    list_->setAccessibleName(caption(kind));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     list_->installEventFilter(this);

@@ -4,7 +4,24 @@
 
 namespace vortan::runner {
 
-InputLine::InputLine(QWidget* parent) : QLineEdit(parent) { setMaxLength(1000); }
+InputLine::InputLine(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(1000);
+    setAccessibleName(QStringLiteral("Command"));
+}
+
+void InputLine::set_waiting_for_key(bool waiting) {
+    waiting_for_key_ = waiting;
+    setPlaceholderText(waiting ? QLatin1String(kKeyWaitPrompt) : QString());
+}
+
+void InputLine::announce(const QString& reply) {
+    const QString text = reply.trimmed();
+    if (text.isEmpty()) return;
+    // The same description twice would raise no event: the second reply
+    // "Eh?" must be heard as well as the first.
+    if (text == accessibleDescription()) setAccessibleDescription(QString());
+    setAccessibleDescription(text);
+}
 
 void InputLine::remember(const QString& line) {
     cursor_ = 0;

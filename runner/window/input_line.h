@@ -16,6 +16,7 @@ class InputLine : public QLineEdit {
     Q_OBJECT
 public:
     static constexpr size_t kHistorySize = 100;
+    static constexpr char kKeyWaitPrompt[] = "Press a key to continue";
 
     explicit InputLine(QWidget* parent = nullptr);
 
@@ -23,7 +24,15 @@ public:
     void remember(const QString& line);
     const std::deque<QString>& history() const { return history_; }
 
-    void set_waiting_for_key(bool waiting) { waiting_for_key_ = waiting; }
+    // While waiting, the line says so ("Press a key to continue") where the
+    // typing would be, and a screen reader hears it with the text before it.
+    void set_waiting_for_key(bool waiting);
+
+    // Tells a screen reader `reply`, the text that just arrived in the
+    // output pane: it becomes the line's accessible description, which is
+    // announced while the line has the focus and read again on return to
+    // it. Nothing is announced for blank text.
+    void announce(const QString& reply);
 
     // Offers the completion of the word being typed after each typed
     // character, its added letters selected: typing on replaces them, Space

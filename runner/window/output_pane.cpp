@@ -69,15 +69,16 @@ OutputPane::OutputPane(QWidget* parent) : QTextEdit(parent) {
     document()->setDocumentMargin(6);
 }
 
-QTextCharFormat OutputPane::char_format(const TextStyle& style) {
+QTextCharFormat OutputPane::char_format(const TextStyle& style) const {
     QTextCharFormat format;
     QFont font(QString::fromStdString(style.face));
     font.setPointSize(std::clamp(style.size, 1, 72));
+    if (plain_text_) font = player_font_;
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     format.setFont(font);
-    format.setForeground(to_qcolor(style.colour));
+    format.setForeground(plain_text_ ? palette().color(QPalette::Text) : to_qcolor(style.colour));
     return format;
 }
 
@@ -112,6 +113,7 @@ void OutputPane::append_run(const StyledRun& run, const std::function<void()>& a
 void OutputPane::clear_all() {
     clear();
     mark_position_ = 0;
+    announced_to_ = 0;
     held_back_ = QTextDocumentFragment();
     holding_back_ = false;
 }
@@ -220,6 +222,17 @@ void OutputPane::resume_after_more() {
     cursor.insertFragment(held_back_);
     held_back_ = QTextDocumentFragment();
     scroll_to_unread();
+}
+
+QString OutputPane::take_unannounced_text() {
+    const int end = end_position();
+    const int from = std::min(announced_to_, end);
+    announced_to_ = end;
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    // Paragraph breaks come out as U+2029.
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).trimmed();
 }
 
 void OutputPane::mark_pause_point() {

@@ -43,6 +43,18 @@ public:
     // marker, and the next page starts with it.
     void resume_after_more();
 
+    // Plain text: the adventure's faces, sizes and colours are left out (a
+    // screen reader reads their changes poorly); the player's font and text
+    // colour show everything. Bold, italic and underline stay.
+    void set_plain_text(bool plain, const QFont& player_font) {
+        plain_text_ = plain;
+        player_font_ = player_font;
+    }
+    bool plain_text() const { return plain_text_; }
+    // The text added since the last call (the reply so far), for the
+    // window to announce; blank when nothing new was added.
+    QString take_unannounced_text();
+
 signals:
     void link_activated(const QString& url);
     void typed_key(QKeyEvent* event);
@@ -52,7 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    static QTextCharFormat char_format(const TextStyle& style);
+    QTextCharFormat char_format(const TextStyle& style) const;
     void insert_text(const QString& text, const TextStyle& style);
     // The top and bottom, in document coordinates, of the rendered line that
     // holds `position`.
@@ -75,6 +87,9 @@ private:
     QTextDocumentFragment held_back_;
     QTextBlockFormat held_back_format_;  // of the paragraph the held-back text starts in
     bool holding_back_ = false;
+    bool plain_text_ = false;
+    QFont player_font_;
+    int announced_to_ = 0;  // the end of the text already announced
 };
 
 }  // namespace vortan::runner

@@ -86,6 +86,7 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
     layout->setSpacing(3);
     pane_ = new OutputPane(central);
     pane_->setObjectName(QStringLiteral("output_pane"));
+    pane_->setAccessibleName(QStringLiteral("Adventure text"));
     layout->addWidget(pane_, 1);
     auto* input_row = new QHBoxLayout;
     input_ = new InputLine(central);
@@ -105,6 +106,7 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
         statusBar()->addWidget(status_[i], i == 0 ? 3 : 1);
     }
     status_[1]->setText(QStringLiteral("Score: 0"));
+    for (int panel = 1; panel <= 3; ++panel) name_status_panel(panel);
 
     connect(input_, &QLineEdit::returnPressed, this, &RunnerWindow::enter_pressed);
     connect(ok_button_, &QPushButton::clicked, this, &RunnerWindow::enter_pressed);
@@ -199,6 +201,12 @@ void RunnerWindow::build_menus() {
     connect(add_toggle(appearance, "always_my_font", QStringLiteral("&Always use my font"),
                        engine_.settings.always_my_font, "Myfont"),
             &QAction::toggled, this, &RunnerWindow::always_my_font_toggled);
+    connect(add_toggle(appearance, "plain_text", QStringLiteral("&Plain text for screen readers"),
+                       settings_.plain_text, "Plain text"),
+            &QAction::toggled, this, [this](bool on) {
+                settings_.plain_text = on;
+                apply_input_font();
+            });
     QMenu* display_menu = appearance->addMenu(QStringLiteral("&Display"));
     connect(add_toggle(display_menu, "show_brackets", QStringLiteral("Show references in &brackets"),
                        engine_.settings.show_brackets, "showbrackets"),
@@ -280,6 +288,7 @@ void RunnerWindow::apply_input_font() {
     font.setItalic(settings_.font_italic);
     input_->setFont(font);
     pane_->setCurrentFont(font);
+    pane_->set_plain_text(settings_.plain_text, font);
 }
 
 void RunnerWindow::font_changed(int size) {
@@ -329,6 +338,7 @@ void RunnerWindow::run_engine(const std::function<void()>& work) {
     in_engine_ = true;
     work();
     in_engine_ = false;
+    announce_reply();
     companions_->engine_done();
     update_menus();
     if (engine_.finished()) {
@@ -497,7 +507,27 @@ void RunnerWindow::set_caption(const std::string& text) { setWindowTitle(q(text)
 void RunnerWindow::set_status(int panel, const std::string& text) {
     if (panel < 1 || panel > 3) return;
     status_[panel - 1]->setText(q(text));
+    name_status_panel(panel);
     if (panel == 2) status_[1]->setVisible(!(engine_.game.playing && engine_.adv.no_score != 0));
+}
+
+// A screen reader hears what a panel is before what it says.
+void RunnerWindow::name_status_panel(int panel) {
+    static const char* const kPanelNames[] = {"Room", "Score", "Saved game"};
+    const QString name = QLatin1String(kPanelNames[panel - 1]);
+    const QString text = status_[panel - 1]->text().trimmed();
+    QString spoken = name;
+    if (text.startsWith(name))
+        spoken = text;  // "Score: 1" says it already
+    else if (!text.isEmpty())
+        spoken += QStringLiteral(": ") + text;
+    status_[panel - 1]->setAccessibleName(spoken);
+}
+
+void RunnerWindow::announce_reply(const QString& then) {
+    QString reply = pane_->take_unannounced_text();
+    if (!then.isEmpty()) reply += (reply.isEmpty() ? QString() : QStringLiteral("\n")) + then;
+    input_->announce(reply);
 }
 
 void RunnerWindow::mark_pause_point() { pane_->mark_pause_point(); }
@@ -513,6 +543,7 @@ Answer RunnerWindow::message_box(const Notice& notice, Buttons buttons) {
             return Answer::kCancel;
         return Answer::kNo;
     }
+    announce_reply();
     QMessageBox box(platform::message_box_icon(notice.icon),
                     notice.title.empty() ? QLatin1String(kTitle) : q(notice.title),
                     dialog_text(notice.text), QMessageBox::NoButton, this);
@@ -534,6 +565,7 @@ Answer RunnerWindow::message_box(const Notice& notice, Buttons buttons) {
 std::optional<std::string> RunnerWindow::input_box(const std::string& prompt, const std::string& title,
                                                    const std::string& initial) {
     if (options_.scripted) return next_script_line();
+    announce_reply();
     bool ok = false;
     QString answer = QInputDialog::getText(this, title.empty() ? QLatin1String(kTitle) : q(title), q(prompt),
                                            QLineEdit::Normal, q(initial), &ok);
@@ -553,6 +585,7 @@ std::optional<int> RunnerWindow::choose(const std::string& caption, const std::v
             if (lower_trimmed(options[i]).rfind(word, 0) == 0) return static_cast<int>(i);
         return preset;
     }
+    announce_reply();
     QDialog dialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setObjectName(QStringLiteral("choice_dialog"));
     dialog.setWindowTitle(q(caption));
@@ -605,6 +638,7 @@ bool RunnerWindow::wait_key() {
     input_->set_waiting_for_key(true);
     update_menus();
     input_->setFocus();
+    announce_reply(QLatin1String(InputLine::kKeyWaitPrompt));
     loop.exec();
     wait_loop_ = nullptr;
     input_->set_waiting_for_key(false);

@@ -116,6 +116,10 @@ private:
     void apply_colours();
     void apply_input_font();
     void pause_while_page_overflows();
+    // Hands the text added to the pane since the last time, with `then`
+    // after it, to the input line to be announced.
+    void announce_reply(const QString& then = {});
+    void name_status_panel(int panel);
     void run_engine(const std::function<void()>& work);
     void enter_pressed();
     void key_arrived();

@@ -32,6 +32,7 @@ WindowSettings read_window_settings() {
     s.runner.show_gt = runner.read_bool("showgt", false);
     s.runner.show_short_roomnames = runner.read_bool("showshortroom", false);
     s.autopause = runner.read_bool("autopause", true);
+    s.plain_text = runner.read_bool("Plain text", false);
     s.hiscore = runner.read_bool("hiscore", true);
     s.runner.undo_depth = static_cast<int>(
         std::clamp<long long>(runner.read_number("undohistory", s.runner.undo_depth), 0, UndoHistory::kMaxDepth));

@@ -19,6 +19,7 @@ struct WindowSettings {
     bool sound = true;
     bool graphics = true;
     bool autopause = true;
+    bool plain_text = false;  // "Plain text": the adventure's faces and colours left out
     bool hiscore = true;
     bool check_associations = true;
     bool show_map = false;       // "Showmap": the map opens at start-up
