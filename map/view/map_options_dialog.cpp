@@ -85,6 +85,8 @@ MapOptionsDialog::MapOptionsDialog(const MapSettings& settings, bool offer_on_to
     wider_ = new QPushButton(QStringLiteral(">"), this);
     narrower_->setToolTip(QStringLiteral("Narrower and taller boxes"));
     wider_->setToolTip(QStringLiteral("Wider and flatter boxes"));
+    narrower_->setAccessibleName(narrower_->toolTip());
+    wider_->setAccessibleName(wider_->toolTip());
     shape->addWidget(narrower_);
     shape->addWidget(wider_);
     colours->addLayout(shape);

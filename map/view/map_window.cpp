@@ -25,6 +25,7 @@ public:
     MapCanvas(MapWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
         setMouseTracking(true);
         setFocusPolicy(Qt::ClickFocus);
+        setAccessibleName(QStringLiteral("Map"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

@@ -87,6 +87,7 @@ ControlPanel::ControlPanel(const Adventure& adv, QWidget* main_window)
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("panel_list"));
+    list_->setAccessibleName(QStringLiteral("List"));
     list_->hide();
     auto chosen = [this](QListWidgetItem* item) {
         if (!list_open() || !item) return;  // a click may also count as an activation
@@ -115,6 +116,8 @@ void ControlPanel::update_buttons() {
 
 void ControlPanel::open_list(PanelList list) {
     list_kind_ = list;
+    for (const PanelListButton& spec : panel_list_buttons())
+        if (spec.list == list) list_->setAccessibleName(QString(QLatin1String(spec.caption)).remove(QLatin1Char('&')));
     list_->clear();
     for (const std::string& entry : panel_list(adv_, list)) list_->addItem(q(entry));
     inventory_->setText(QStringLiteral("Cancel"));

@@ -37,13 +37,16 @@ DebuggerWindow::DebuggerWindow(Engine& engine, QWidget* main_window)
     layout->addWidget(tabs_);
     chooser_ = new QComboBox(this);
     chooser_->setObjectName(QStringLiteral("debugger_chooser"));
+    // The drop-down lists the records of the page: it takes the page's caption.
+    chooser_->setAccessibleName(tabs_->tabText(0));
     layout->addWidget(chooser_);
     auto* fields = new QWidget(this);
     form_ = new QFormLayout(fields);
     layout->addWidget(fields);
     layout->addStretch(1);
 
-    connect(tabs_, &QTabBar::currentChanged, this, [this] {
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int page) {
+        chooser_->setAccessibleName(tabs_->tabText(page));
         fill_chooser();
         update_fields();
     });

@@ -14,6 +14,7 @@ HintsDialog::HintsDialog(const std::vector<std::string>& questions, QWidget* par
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("hints_list"));
+    list_->setAccessibleName(QStringLiteral("Hints"));
     QFont font = list_->font();
     font.setPointSize(12);
     list_->setFont(font);

@@ -42,6 +42,7 @@ HiscoreDialog::HiscoreDialog(const HiscoreView& view, QWidget* parent) : QDialog
     // The name box lies over the new result's row until Enter.
     entry_ = new QLineEdit(QStringLiteral("Name"), this);
     entry_->setObjectName(QStringLiteral("name_entry"));
+    entry_->setAccessibleName(QStringLiteral("Your name"));
     entry_->setMaxLength(60);
     if (name_row_) grid->addWidget(entry_, name_row_ - 1, 1);
     layout->addLayout(grid);
