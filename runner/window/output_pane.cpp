@@ -98,6 +98,7 @@ void OutputPane::insert_text(const QString& text, const TextStyle& style) {
 }
 
 void OutputPane::append_run(const StyledRun& run, const std::function<void()>& after_text) {
+    const int start = end_position();
     QString text = QString::fromStdString(run.text);
     text.remove(QLatin1Char('\r'));
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -107,6 +108,8 @@ void OutputPane::append_run(const StyledRun& run, const std::function<void()>& a
         insert_text(lines[i], run.style);
         if (after_text) after_text();
     }
+    // The player knows what they typed: the echo is not announced again.
+    if (run.echo && announced_to_ >= start) announced_to_ = end_position();
     scroll_to_unread();
 }
 

@@ -51,8 +51,9 @@ public:
         player_font_ = player_font;
     }
     bool plain_text() const { return plain_text_; }
-    // The text added since the last call (the reply so far), for the
-    // window to announce; blank when nothing new was added.
+    // The text added since the last call (the reply so far, without the
+    // echo of the typed command), for the window to announce; blank when
+    // nothing new was added.
     QString take_unannounced_text();
 
 signals:

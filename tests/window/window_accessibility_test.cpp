@@ -179,7 +179,7 @@ TEST_F(WindowTest, EachReplyIsAnnouncedOnTheCommandLineAndThePaneTellsOnlyWhatIt
     // The same reply twice is announced twice.
     window.type_command("xyzzy");
     window.type_command("xyzzy");
-    EXPECT_EQ(window.input_line()->accessibleDescription(), QStringLiteral("xyzzy\nEh?"));
+    EXPECT_EQ(window.input_line()->accessibleDescription(), QStringLiteral("Eh?"));
     EXPECT_GE(events.descriptions_changed, 3);
 }
 
