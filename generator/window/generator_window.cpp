@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -70,6 +71,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && on_click) on_click();
         QLabel::mousePressEvent(event);
+    }
+    // From the keyboard: Tab to the panel, then Space or Return.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && on_click) {
+            on_click();
+            return;
+        }
+        QLabel::keyPressEvent(event);
     }
 };
 
@@ -283,6 +293,8 @@ void GeneratorWindow::refresh() {
     panels_[0]->setText(qs(session_.version_panel()));
     panels_[1]->setText(qs(session_.size_panel()));
     panels_[2]->setText(qs(session_.score_panel()));
+    // The maximum score is changed from its panel, which the keyboard reaches while it shows.
+    panels_[2]->setFocusPolicy(panels_[2]->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     save_action_->setEnabled(session_.save_enabled());
     password_action_->setText(qs(session_.password_caption()));
     export_vlr_action_->setEnabled(session_.export_enabled());
