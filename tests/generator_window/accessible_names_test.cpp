@@ -5,6 +5,8 @@
 #include "generator_window_fixture.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -123,6 +125,21 @@ TEST_F(AccessibleNamesTest, TheDialogsOpenedFromOtherDialogsNameEveryControl) {
     expect_all_named(&password, QStringLiteral("the password"));
     generator::SpellCheckWindow spelling(window_.get(), [](const Notice&) {});
     expect_all_named(&spelling, QStringLiteral("the spell check"));
+}
+
+TEST_F(AccessibleNamesTest, TheMaximumScorePanelIsReachedAndOverriddenFromTheKeyboard) {
+    auto* panel = window_->findChild<QLabel*>(QStringLiteral("panel3"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->focusPolicy(), Qt::NoFocus) << "no score shown, nothing to reach";
+    open_rich("score.taf");
+    ASSERT_EQ(panel->focusPolicy(), Qt::TabFocus);
+    ui_.inputs = {"9"};
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Space);
+    EXPECT_EQ(window_->panel_text(3), "Maximum score: 9");
+    ui_.inputs = {"11"};
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(window_->panel_text(3), "Maximum score: 11");
 }
 
 }  // namespace
