@@ -44,5 +44,6 @@ inner='
   shift
   "$@"
 '
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+# A server number picked at random: tests started together do not race for the same one.
+exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
   dbus-run-session -- bash -c "$inner" inner "$launcher" "$python" "$script" "$@"
