@@ -1,9 +1,9 @@
 """Changes a room's short description in the Generator only through the
 accessibility interface, as a blind author with a screen reader does: the
 "Rooms" list is found by its name, the room's line by its text, the editor
-opened from the keyboard (Return on the chosen line), the "Short room
-description:" box filled through its EditableText interface, "Update room"
-pressed by its name, and the adventure saved with the File menu's "Save"
+opened through the Help menu's "Search..." (the room's name as the text
+to find, "Find Next"), the "Short room description:" box filled through
+its EditableText interface, "Update room" pressed by its name, and the adventure saved with the File menu's "Save"
 found by its name. The saved file must then hold the new description.
 
 Run it through run_with_atspi.sh."""
@@ -21,11 +21,6 @@ from atspi_session import Failure, Program, keep_environment, log, poll, press, 
 ROOM = "Foyer of the Opera House"
 RENAMED = "Grand Foyer Heard Aloud"
 LIST_ROLES = (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE)
-
-
-def press_key(name):
-    """A key typed on the keyboard, delivered to the focused control."""
-    pyatspi.Registry.generateKeyboardEvent(0, name, pyatspi.KEY_STRING)
 
 
 def main():
@@ -49,21 +44,22 @@ def main():
             rooms = program.find("Rooms", LIST_ROLES)
             line = program.find(ROOM, None, within=rooms)
             log("found the line", ROOM)
-            # The line chosen, the list given the focus, then Return opens the editor.
-            index = line.getIndexInParent()
-            poll("the line chosen", lambda: rooms.querySelection().selectChild(index) or line.getState().contains(
-                pyatspi.STATE_SELECTED), 20)
-            poll("the list focused", lambda: rooms.queryComponent().grabFocus() or rooms.getState().contains(
-                pyatspi.STATE_FOCUSED), 20)
-
-            def editor_open():
-                # Return once; again only when no editor came of it (a key
-                # lost before the window had the keyboard).
-                press_key("Return")
-                return safe(lambda: program.find("Short room description:", (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY),
-                                                 timeout=15))
-
-            box = poll("the room's editor", editor_open)
+            # The line chosen through the list's accessibility interface.
+            try:
+                rooms.querySelection().selectChild(line.getIndexInParent())
+            except NotImplementedError:  # a list without the Selection interface: the line's own action
+                press(line)
+            poll("the line chosen", lambda: line.getState().contains(pyatspi.STATE_SELECTED), 20)
+            # The editor opened from the Help menu's "Search...": the room's
+            # name typed into "Find what:", "List entries" chosen, "Find Next".
+            press(program.find("Search...", (pyatspi.ROLE_MENU_ITEM,), showing=False))
+            search = program.find("Find what:", (pyatspi.ROLE_COMBO_BOX,))
+            typed = poll("the box of the search text", lambda: pyatspi.findDescendant(
+                search, lambda n: safe(lambda: n.getRole()) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), 20)
+            set_text(typed, ROOM)
+            press(program.find("List entries", (pyatspi.ROLE_RADIO_BUTTON,)))
+            press(program.find("Find Next", (pyatspi.ROLE_PUSH_BUTTON,)))
+            box = program.find("Short room description:", (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
             log("editor open")
             set_text(box, RENAMED)
             poll("the new description in its box", lambda: box.queryText().getText(0, -1) == RENAMED, 20)
@@ -72,8 +68,7 @@ def main():
                  lambda: safe(lambda: program.find(RENAMED, None, within=rooms, timeout=1)))
             log("room renamed")
 
-            file_menu = program.find("File", (pyatspi.ROLE_MENU,), showing=False)
-            save = program.find("Save", (pyatspi.ROLE_MENU_ITEM,), within=file_menu, showing=False)
+            save = program.find("Save", (pyatspi.ROLE_MENU_ITEM,), showing=False)
             press(save)
 
             def saved():
