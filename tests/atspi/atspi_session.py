@@ -42,7 +42,17 @@ def poll(what, probe, timeout=DEFAULT_TIMEOUT):
             last_error = error
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what + (f" (last error: {last_error})" if last_error else ""))
-        time.sleep(POLL)
+        pump_events(POLL)
+
+
+def pump_events(seconds):
+    """Lets the accessibility events that arrived reach their listeners."""
+    context = GLib.MainContext.default()
+    until = time.monotonic() + seconds
+    while time.monotonic() < until:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
 
 
 def safe(call, default=None):

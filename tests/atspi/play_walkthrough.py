@@ -4,7 +4,8 @@ the input line is found by its name and given each command through its
 EditableText interface, the named OK button is pressed, and the reply is
 read from the named output pane. A "[More]" pause is answered with the OK
 button as well; the pause and each reply must be announced on the input
-line. The game must be won: every line the walkthrough expects must appear,
+line, and the pane must tell a screen reader only the text it gains. The
+game must be won: every line the walkthrough expects must appear,
 none it forbids.
 
 Run it through run_with_atspi.sh."""
@@ -46,9 +47,22 @@ def first_game(walkthrough):
     return opening, turns
 
 
+class Insertions:
+    """The texts the output pane reports as inserted, in order."""
+
+    def __init__(self):
+        self.texts = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:text-changed:insert")
+
+    def heard(self, event):
+        if safe(lambda: event.source.name) == "Adventure text":
+            self.texts.append(str(event.any_data or ""))
+
+
 class RunnerWindow:
     def __init__(self, program):
         self.program = program
+        self.insertions = Insertions()
         self.pane = program.find("Adventure text", (pyatspi.ROLE_TEXT, pyatspi.ROLE_PARAGRAPH))
         self.command = program.find("Command", (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
         self.ok = program.find("OK", (pyatspi.ROLE_PUSH_BUTTON,))
@@ -89,8 +103,16 @@ class RunnerWindow:
         self.mores_answered = 0
         set_text(self.command, command)
         poll(f'the input line to hold "{command}"', lambda: self.command.queryText().getText(0, -1) == command, 20)
+        heard_before = len(self.insertions.texts)
         press(self.ok)
         reply = self.reply_after(start, expected, forbidden, f'"{command}"')
+        # The pane told the new text as it came, never the text before it again.
+        if expected:
+            poll(f'the pane to tell the reply to "{command}"', lambda: normalised(expected[-1]) in normalised(
+                "".join(self.insertions.texts[heard_before:])), 20)
+        for piece in self.insertions.texts[heard_before:]:
+            if normalised(piece) not in normalised(reply):
+                raise Failure(f'the pane told "{piece}" after "{command}", which is not new text:\n{reply}')
         # The reply is announced on the input line, where the focus stays.
         if expected:
             poll(f'the reply to "{command}" announced on the input line',
