@@ -135,9 +135,10 @@ TEST_F(WindowTest, EachReplyIsAnnouncedOnTheCommandLineWithoutTheEchoOrWhatCameB
     EXPECT_FALSE(announced.contains(QStringLiteral("A bare hall."))) << announced.toStdString();
     EXPECT_FALSE(announced.startsWith(QStringLiteral("east"))) << announced.toStdString();
 
-    window.type_command("xyzzy");
-    EXPECT_EQ(window.input_line()->accessibleDescription(), QStringLiteral("Eh?"));
-    window.type_command("xyzzy");
+    window.type_command("frobnicate");
+    EXPECT_EQ(window.input_line()->accessibleDescription(), QStringLiteral("Eh?"))
+        << window.input_line()->accessibleDescription().toStdString();
+    window.type_command("frobnicate");
     EXPECT_EQ(window.input_line()->accessibleDescription(), QStringLiteral("Eh?"));
 }
 
