@@ -12,6 +12,7 @@ PasswordDialog::PasswordDialog(QWidget* main_window, const QString& prompt)
     setWindowTitle(QStringLiteral("VORTAN Generator"));
     setObjectName(QStringLiteral("PasswordDialog"));
     entry_->setEchoMode(QLineEdit::Password);
+    prompt_->setBuddy(entry_);  // the prompt names the box
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

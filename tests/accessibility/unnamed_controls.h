@@ -45,6 +45,8 @@ inline QStringList unnamed_focusable_controls(QWidget* window) {
     for (QWidget* control : controls) {
         if (control->window() != window->window()) continue;
         if (control->focusPolicy() == Qt::NoFocus || control->isWindow()) continue;
+        // A control whose focus goes to another (a tab widget's to its tab strip) is met as that one.
+        if (control->focusProxy()) continue;
         // The editing line of a number box or a drop-down is spoken as the box.
         QWidget* holder = control->parentWidget();
         if (qobject_cast<QAbstractSpinBox*>(holder) || qobject_cast<QComboBox*>(holder)) continue;
