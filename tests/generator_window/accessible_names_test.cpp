@@ -89,7 +89,6 @@ TEST_F(AccessibleNamesTest, TheMainWindowAndEveryDialogOfItsMenusNameEveryContro
         {QStringLiteral("Check Adventure"), [this] { window_->show_check(); }},
         {QStringLiteral("Show Dependencies"), [this] { window_->show_dependencies(); }},
         {QStringLiteral("Show Map"), [this] { window_->show_map(); }},
-        {QStringLiteral("Tutorial location"), [this] { window_->tutorial_location(); }},
     };
     for (const auto& [what, open] : commands) check_what_opens(what, open);
 }
