@@ -122,6 +122,7 @@ void forget_previous_game(EngineState& engine) {
     engine.referents = Referents{};
     engine.turn.referenced_object = -1;
     engine.turn.referenced_character = -1;
+    engine.turn.patterns.forget();  // the next adventure's tasks have patterns of their own
     engine.turn.pending_question.clear();
     engine.front.set_status(1, "");
     engine.front.set_status(2, "Score: 0");
