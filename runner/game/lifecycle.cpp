@@ -163,6 +163,7 @@ void start_loaded_adventure(EngineState& engine) {
     // The start of play is the first undo level, so that every command can be undone.
     engine.undo_history.set_depth(engine.settings.undo_depth);
     engine.undo_history.clear();
+    engine.changes.everything();  // a new game: the first snapshot takes the whole state
     take_undo_snapshot(engine);
     engine.front.adventure_loaded();
 }

@@ -321,6 +321,7 @@ void reverse_task(EngineState& engine, int taskno) {
     Task& task = engine.adv.tasks.at(static_cast<size_t>(taskno));
     engine.turn.reply_text = task.reverse_msg;
     task.done = 0;
+    engine.changes.task(taskno);
 }
 
 namespace {
