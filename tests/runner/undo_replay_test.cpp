@@ -101,10 +101,11 @@ int undo_back_to_the_start(const Adventure& adventure, int count) {
         const int levels_before = game.engine.undo_history.levels();
         game.play(command);
         const bool changed = take_reference(adv, game.engine.turn.reply_text);
-        ASSERT_EQ(game.engine.undo_history.levels(), reference.levels())
+        EXPECT_EQ(game.engine.undo_history.levels(), reference.levels())
             << "after \"" << command << "\" (" << levels_before << " levels before)";
         if (changed) states.push_back(adv);
-        ASSERT_EQ(undone_fields_differ(adv, states.back()), "") << "after \"" << command << "\"";
+        EXPECT_EQ(undone_fields_differ(adv, states.back()), "") << "after \"" << command << "\"";
+        if (::testing::Test::HasFailure()) return 0;
     }
     if (game.engine.game.ended != kPlaying) return 0;  // the game was won or lost: no more commands
     int undone = 0;
