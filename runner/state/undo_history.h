@@ -96,8 +96,7 @@ private:
     void compare_noted(const Adventure& adv, const PlayChanges& noted);
     void compare_whole(const Adventure& adv);
     void compare(std::size_t at, const i32* values, std::size_t count);
-    // diff_ (with the newest state's reply) becomes the level before the
-    // newest, whose reply becomes `reply_text`.
+    // Makes the newest state a level of its own, before the one just taken.
     void push_diff(std::string reply_text);
     static void flatten(const Adventure& adv, std::vector<i32>& out);
     static void unflatten(const std::vector<i32>& state, Adventure& adv);
