@@ -37,17 +37,21 @@ public:
     void reseed() override {}
 };
 
-// The large adventure in play form, as the Runner loads it from its file.
+// An adventure made by make_large_adventure in play form, as the Runner
+// loads it from its file.
+inline Adventure adventure_in_play(const LargeAdventureSize& size) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vortan_runner_bench.taf").string();
+    save_adventure(path, vortan::bench::make_large_adventure(size), "");
+    Adventure loaded;
+    const PlayLoad load = load_for_play(path, loaded, [] { return 0.5; });
+    std::remove(path.c_str());
+    if (load.status != PlayLoadStatus::kLoaded) std::fprintf(stderr, "the benchmark adventure did not load\n");
+    return loaded;
+}
+
+// The large adventure in play form.
 inline const Adventure& large_adventure_in_play() {
-    static const Adventure adv = [] {
-        const std::string path = (std::filesystem::temp_directory_path() / "vortan_runner_bench.taf").string();
-        save_adventure(path, vortan::bench::make_large_adventure(), "");
-        Adventure loaded;
-        const PlayLoad load = load_for_play(path, loaded, [] { return 0.5; });
-        std::remove(path.c_str());
-        if (load.status != PlayLoadStatus::kLoaded) std::fprintf(stderr, "the large adventure did not load\n");
-        return loaded;
-    }();
+    static const Adventure adv = adventure_in_play({});
     return adv;
 }
 

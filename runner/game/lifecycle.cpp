@@ -122,6 +122,7 @@ void forget_previous_game(EngineState& engine) {
     engine.referents = Referents{};
     engine.turn.referenced_object = -1;
     engine.turn.referenced_character = -1;
+    engine.turn.patterns.forget();  // the next adventure's tasks have patterns of their own
     engine.turn.pending_question.clear();
     engine.front.set_status(1, "");
     engine.front.set_status(2, "Score: 0");
@@ -162,6 +163,7 @@ void start_loaded_adventure(EngineState& engine) {
     // The start of play is the first undo level, so that every command can be undone.
     engine.undo_history.set_depth(engine.settings.undo_depth);
     engine.undo_history.clear();
+    engine.changes.everything();  // a new game: the first snapshot takes the whole state
     take_undo_snapshot(engine);
     engine.front.adventure_loaded();
 }

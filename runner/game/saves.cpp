@@ -57,6 +57,7 @@ void show_saved_game_in_status(EngineState& engine) {
 
 RestoreResult restore(EngineState& engine, const std::string& filename) {
     RestoreResult result = restore_game(filename, engine.adv);
+    engine.changes.everything();  // a restored game may differ anywhere
     const bool refused_by_name =
         result.failure == RestoreFailure::kNotTas || result.failure == RestoreFailure::kNotFound;
     if (!refused_by_name) display(engine, "Loading game... ", kCommandStyle);

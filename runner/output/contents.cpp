@@ -33,7 +33,7 @@ std::string name_list(const Adventure& adv, const std::vector<int>& obs, bool fi
 
 }  // namespace
 
-std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool first) {
+std::string contents_sentence(Adventure& adv, PlayChanges& changes, int ob, ContentsPart part, bool first) {
     if (!valid_object(adv, ob)) return {};
     const Object& target = adv.objects[static_cast<size_t>(ob)];
     std::string text;
@@ -41,7 +41,10 @@ std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool fi
 
     if (part != ContentsPart::kInside && target.surface && object_in_sight(adv, ob)) {
         std::vector<int> on = objects_at(adv, ob, loc::kOn);
-        for (int o : on) adv.objects[static_cast<size_t>(o)].seen = 1;
+        for (int o : on) {
+            adv.objects[static_cast<size_t>(o)].seen = 1;
+            changes.object(o);
+        }
         const Object* item = on.empty() ? nullptr : &adv.objects[static_cast<size_t>(on[0])];
         if (on.size() == 1) {
             text = capitalise(indefinite(adv, on[0])) + is_or_are(item->prefix, item->name) + "on " +
@@ -58,7 +61,10 @@ std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool fi
     if (part != ContentsPart::kOn && target.container && target.open_state != kClosed && object_in_sight(adv, ob)) {
         std::vector<int> in = objects_at(adv, ob, loc::kInside);
         // What the sentence shows, the player has seen (else it would read "that").
-        for (int o : in) adv.objects[static_cast<size_t>(o)].seen = 1;
+        for (int o : in) {
+            adv.objects[static_cast<size_t>(o)].seen = 1;
+            changes.object(o);
+        }
         if (!in.empty()) {
             const Object& item = adv.objects[static_cast<size_t>(in[0])];
             if (!surface_text && in.size() == 1) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/adventure.h"
+#include "runner/state/play_changes.h"
 
 namespace vortan::runner {
 
@@ -11,7 +12,8 @@ enum class ContentsPart { kInside = 0, kOn = 1, kBoth = 2 };
 
 // "A lamp is on the table, and inside is a key and a coin." for an object
 // the player can see; empty when nothing is listed. Listed objects become
-// seen. `first`: lists of three or more use indefinite names.
-std::string contents_sentence(Adventure& adv, int ob, ContentsPart part, bool first);
+// seen (noted in `changes`). `first`: lists of three or more use indefinite
+// names.
+std::string contents_sentence(Adventure& adv, PlayChanges& changes, int ob, ContentsPart part, bool first);
 
 }  // namespace vortan::runner

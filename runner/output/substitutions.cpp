@@ -39,6 +39,7 @@ void substitute_object(EngineState& engine, std::string& text) {
     Adventure& adv = engine.adv;
     int ob = engine.turn.referenced_object;
     if (!valid_object(adv, ob)) return;
+    engine.changes.object(ob);  // named, it is seen
     if (text.find(kObjectReference) != std::string::npos) {
         adv.objects[static_cast<size_t>(ob)].seen = 1;
         replace_reference_word(text, kObjectReference, object_name(adv, ob, NameMode::kAsStored));
@@ -71,7 +72,7 @@ void substitute_contents(EngineState& engine, std::string& text, const char* mar
             if (name.empty()) continue;
             std::string reference = marker + name + "%";
             if (text.find(reference) == std::string::npos) continue;
-            replace_all(text, reference, contents_sentence(adv, ob, part, true));
+            replace_all(text, reference, contents_sentence(adv, engine.changes, ob, part, true));
         }
     }
 }

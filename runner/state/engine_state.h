@@ -161,6 +161,7 @@ struct EngineState {
     TurnState turn;
     OutputState output;
     UndoHistory undo_history;
+    PlayChanges changes;  // what play changed since the last undo snapshot
 
     // The layers above, for the rules below them (set by the Engine).
     AuthorTasks* author_tasks = nullptr;

@@ -4,6 +4,10 @@
 // The newest state is kept whole; each older level keeps only the fields in
 // which it differs from the level after it, so the history costs memory in
 // proportion to what the commands changed, not to the size of the adventure.
+// Given the records play noted as changed (PlayChanges), a snapshot
+// compares only those and the small tables, so it also costs time in
+// proportion to what the command changed; without, it compares the whole
+// state.
 //
 // A level holds the score; the player's room, on_object, posture, gender and
 // carried size and weight; the rooms' visited flags; each object's location,
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "model/adventure.h"
+#include "runner/state/play_changes.h"
 
 namespace vortan {
 
@@ -42,12 +47,16 @@ public:
 
     // Records the state after a command (any command but "undo") with the
     // reply that command gave. A history taken from an adventure of another
-    // shape starts afresh.
+    // shape starts afresh. With `changes`, only the noted records and the
+    // small tables are compared with the newest state (the whole state when
+    // the notes say so), and the notes are cleared.
     void take(const Adventure& adv, std::string reply_text);
+    void take(const Adventure& adv, PlayChanges& changes, std::string reply_text);
 
     // The same, except that a state equal to the newest adds no level
     // (false): a command that changed nothing is not a step to undo.
     bool take_if_changed(const Adventure& adv, std::string reply_text);
+    bool take_if_changed(const Adventure& adv, PlayChanges& changes, std::string reply_text);
 
     // Restores the state after the command before the most recent one and
     // gives that command's reply; false (nothing changed) when there is no
@@ -79,8 +88,16 @@ private:
     };
 
     static Shape shape_of(const Adventure& adv);
-    // Makes scratch_ (a flattened state of this shape) the newest level.
-    void push_scratch(std::string reply_text);
+    // The newest state brought up to `adv`, with diff_ holding the fields
+    // that changed and their values before: the whole state compared, or
+    // only the noted records and the small tables. False when the history
+    // has no newest state of this shape yet (it is taken whole, no diff).
+    bool update_newest(const Adventure& adv, const PlayChanges* changes);
+    void compare_noted(const Adventure& adv, const PlayChanges& noted);
+    void compare_whole(const Adventure& adv);
+    void compare(std::size_t at, const i32* values, std::size_t count);
+    // Makes the newest state a level of its own, before the one just taken.
+    void push_diff(std::string reply_text);
     static void flatten(const Adventure& adv, std::vector<i32>& out);
     static void unflatten(const std::vector<i32>& state, Adventure& adv);
 

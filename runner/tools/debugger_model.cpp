@@ -221,10 +221,12 @@ bool debug_apply(EngineState& engine, DebugPage page, int item, int field, int c
     switch (page) {
     case DebugPage::kRooms:
         if (!valid_index(item, adv.rooms.size()) || field != 0 || !chose(2)) return false;
+        engine.changes.room(item);
         adv.rooms[static_cast<size_t>(item)].visited = chosen == 0 ? 1 : 0;
         return true;
     case DebugPage::kObjects: {
         if (!valid_index(item, adv.objects.size())) return false;
+        engine.changes.object(item);
         Object& obj = adv.objects[static_cast<size_t>(item)];
         if (field == 1 && chose(2)) {
             obj.seen = chosen == 0 ? 1 : 0;
@@ -239,6 +241,7 @@ bool debug_apply(EngineState& engine, DebugPage page, int item, int field, int c
     }
     case DebugPage::kTasks: {
         if (!valid_index(item, adv.tasks.size()) || !chose(2)) return false;
+        engine.changes.task(item);
         Task& task = adv.tasks[static_cast<size_t>(item)];
         if (field == 0) task.done = chosen == 0 ? 1 : 0;
         else if (field == 1) task.scored = chosen == 0 ? 1 : 0;

@@ -112,9 +112,12 @@ std::optional<Destination> move_destination(EngineState& engine, const Action& a
 
 void move_one_object(EngineState& engine, int ob, const Destination& d) {
     Adventure& adv = engine.adv;
-    if (!place_object(adv, ob, d.location, d.parent)) return;
+    if (!place_object(adv, engine.changes, ob, d.location, d.parent)) return;
     Object& o = object_at(adv, ob);
-    if (d.seen || (d.seen_if && object_at(adv, *d.seen_if).seen)) o.seen = 1;
+    if (d.seen || (d.seen_if && object_at(adv, *d.seen_if).seen)) {
+        o.seen = 1;
+        engine.changes.object(ob);
+    }
 
     if (o.seen && object_in_sight(adv, ob)) {
         engine.referents.it_shown = object_name(adv, ob, NameMode::kAsStored);
@@ -154,8 +157,12 @@ void player_arrives(EngineState& engine, int room) {
     if (!adv.valid_room(room)) return;
     adv.player.room = static_cast<i16>(room);
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob)
-        if (object_at(adv, ob).is_static && static_present_in(adv, ob, room)) object_at(adv, ob).seen = 1;
+        if (object_at(adv, ob).is_static && static_present_in(adv, ob, room)) {
+            object_at(adv, ob).seen = 1;
+            engine.changes.object(ob);
+        }
     adv.room(room).visited = 1;
+    engine.changes.room(room - 1);
     adv.player.posture = 0;
     adv.player.on_object = -1;
 }
@@ -348,12 +355,17 @@ void execute_action(EngineState& engine, int taskno, int actionno) {
         break;
     case 2: {
         int ob = sublist_object(adv, action.subject, SubList::kOpenable);
-        if (valid_object(adv, ob) && (action.relation == 0 || action.relation == 1))
+        if (valid_object(adv, ob) && (action.relation == 0 || action.relation == 1)) {
             object_at(adv, ob).open_state = action.relation == 0 ? kOpen : kClosed;
+            engine.changes.object(ob);
+        }
         break;
     }
     case 3: change_variable(engine, action); break;
-    case 4: change_score(engine, task, action.subject); break;
+    case 4:
+        change_score(engine, task, action.subject);
+        engine.changes.task(taskno);
+        break;
     case 5: end_game(engine, action.subject); break;
     case 6: battle_options(engine, action); break;
     default: break;
@@ -367,6 +379,7 @@ void execute_task(EngineState& engine, int taskno, TaskRun how) {
     {
         Task& task = adv.tasks[static_cast<size_t>(taskno)];
         task.done = 1;
+        engine.changes.task(taskno);
         if (!task.sound.empty()) engine.front.play_sound(task.sound);
         if (!task.picture.empty()) engine.front.show_picture(task.picture);
     }

@@ -168,12 +168,9 @@ const std::string& fill_reverse_pattern(EngineState& engine, const std::string& 
 
 bool pattern_matches(EngineState& engine, const std::string& stored, const std::string& text, bool reverse,
                      MatchCache& cache) {
-    // The text before the first reference or star stays in the filled pattern
-    // and must begin the command, so most patterns are ruled out here, before
-    // anything is filled in.
-    const size_t literal = std::min(stored.find('%'), stored.find('*'));
-    if (!same_ignoring_case(text, 0, std::string_view(stored).substr(0, std::min(literal, stored.size()))))
-        return false;
+    // The fixed start stays in the filled pattern and must begin the command,
+    // so most patterns are ruled out here, before anything is filled in.
+    if (!begins_command(text, fixed_start(stored), star_may_be_empty_at_end(stored))) return false;
     const std::string& pattern = stored.find('%') == std::string::npos ? stored
                                  : reverse ? fill_reverse_pattern(engine, stored, text, cache)
                                            : fill_pattern(engine, stored, text, cache);
@@ -202,40 +199,18 @@ bool moves_static_referenced_object(const EngineState& engine, const Task& task)
     return false;
 }
 
-PatternIndex::Entry prepare(const std::string& stored, int slot, bool reverse) {
-    PatternIndex::Entry entry;
-    entry.slot = static_cast<std::uint8_t>(slot);
-    entry.reverse = reverse;
-    const size_t literal = std::min({stored.find('%'), stored.find('*'), stored.size(), entry.start.size()});
-    entry.length = static_cast<std::uint8_t>(literal);
-    for (size_t i = 0; i < literal; ++i) entry.start[i] = lower_ascii(stored[i]);
-    return entry;
-}
-
 const PatternIndex& pattern_index(EngineState& engine) {
     PatternIndex& index = engine.turn.patterns;
-    const auto& all = engine.adv.tasks;
-    if (index.built_for == all.data() && index.task_count == all.size()) return index;
-    index = PatternIndex{};
-    index.built_for = all.data();
-    index.task_count = all.size();
-    for (const Task& task : all) {
-        index.first.push_back(static_cast<std::uint32_t>(index.entries.size()));
-        for (int j = 0; j < kMaxPatterns; ++j) {
-            const std::string& forward = task.commands[static_cast<size_t>(j)];
-            if (!forward.empty()) index.entries.push_back(prepare(forward, j, false));
-            const std::string& backward = task.reverse_commands[static_cast<size_t>(j)];
-            if (!backward.empty()) index.entries.push_back(prepare(backward, j, true));
-        }
-    }
-    index.first.push_back(static_cast<std::uint32_t>(index.entries.size()));
+    if (!index.built_for_tasks(engine.adv.tasks)) index.build(engine.adv.tasks);
     return index;
 }
 
+// The kept start of the fixed text, a quick first test before the whole.
 bool ruled_out(const PatternIndex::Entry& entry, std::string_view text) {
-    if (text.size() < entry.length) return true;
+    const bool padded = entry.star_may_be_empty_at_end && text.size() + 1 == entry.length;
+    if (text.size() < entry.length && !padded) return true;
     for (size_t i = 0; i < entry.length; ++i)
-        if (lower_ascii(text[i]) != entry.start[i]) return true;
+        if ((i < text.size() ? lower_ascii(text[i]) : ' ') != entry.start[i]) return true;
     return false;
 }
 
@@ -246,62 +221,87 @@ bool restrictions_pass(EngineState& engine, int taskno, TaskMatch match) {
     return true;
 }
 
+constexpr int kNextTask = -3;
+
+// Task t against the command: its number when it is to be executed,
+// kTaskReversed when it was reversed, kNextTask when the search goes on.
+int try_task(EngineState& engine, const PatternIndex& index, int t, const std::string& text, TaskMatch match,
+             MatchCache& cache) {
+    Adventure& adv = engine.adv;
+    TurnState& turn = engine.turn;
+    const Task& task = adv.tasks[static_cast<size_t>(t)];
+    const bool available = available_here(adv, task);
+    if (match == TaskMatch::kProbe && !available) return kNextTask;
+    bool matched = false, reverse_now = false;
+    for (std::uint32_t k = index.first[static_cast<size_t>(t)]; k < index.first[static_cast<size_t>(t) + 1]; ++k) {
+        const PatternIndex::Entry& entry = index.entries[k];
+        if (!entry.reverse) {
+            const std::string& forward = task.commands[entry.slot];
+            if ((!ruled_out(entry, text) && pattern_matches(engine, forward, text, false, cache)) ||
+                (forward == kAnyCommandAfterReply && match == TaskMatch::kAfterReply))
+                matched = true;
+            if (matched && (!task.done || !task.reversible)) break;
+            continue;
+        }
+        const std::string& backward = task.reverse_commands[entry.slot];
+        if (task.reversible &&
+            ((!ruled_out(entry, text) && pattern_matches(engine, backward, text, true, cache)) ||
+             (backward == kAnyCommandAfterReply && match == TaskMatch::kAfterReply))) {
+            if ((task.done || task.repeatable) && available) {
+                reverse_now = true;
+                break;
+            }
+            if (!task.done && !task.repeatable && turn.reply_text.empty()) turn.reply_text = task.repeat_msg;
+        }
+    }
+    if (!reverse_now) {
+        if (!matched) return kNextTask;
+        if (!available) {
+            if (match == TaskMatch::kPlayer && turn.reply_text.empty()) {
+                bool anywhere = false;
+                for (const std::string& pattern : task.commands) anywhere = anywhere || pattern == "*";
+                if (!anywhere) turn.cant_do_here = true;
+            }
+            return kNextTask;
+        }
+        if (task.done && !task.repeatable) {
+            if (match == TaskMatch::kPlayer) turn.reply_text = task.repeat_msg;
+            return kNextTask;
+        }
+    }
+    if (moves_static_referenced_object(engine, task)) return kNextTask;
+    if (!restrictions_pass(engine, t, match)) return kNextTask;
+    if (reverse_now) {
+        reverse_task(engine, t);
+        return kTaskReversed;
+    }
+    return t;
+}
+
 }  // namespace
 
 int matching_task(EngineState& engine, const std::string& text, TaskMatch match) {
-    Adventure& adv = engine.adv;
-    TurnState& turn = engine.turn;
-    const int count = static_cast<int>(adv.tasks.size());
+    if (engine.turn.patterns.scan_every_task) return matching_task_by_full_scan(engine, text, match);
     MatchCache cache;
     const PatternIndex& index = pattern_index(engine);
+    // A task the index does not offer has no pattern whose fixed start
+    // begins the command: trying it would neither match nor change anything.
+    std::vector<std::uint32_t> candidates;  // not shared: a restriction may match a command of its own
+    index.candidates(text, match == TaskMatch::kAfterReply, candidates);
+    for (const std::uint32_t t : candidates) {
+        const int answer = try_task(engine, index, static_cast<int>(t), text, match, cache);
+        if (answer != kNextTask) return answer;
+    }
+    return kNoTask;
+}
+
+int matching_task_by_full_scan(EngineState& engine, const std::string& text, TaskMatch match) {
+    MatchCache cache;
+    const PatternIndex& index = pattern_index(engine);
+    const int count = static_cast<int>(engine.adv.tasks.size());
     for (int t = 0; t < count; ++t) {
-        const Task& task = adv.tasks[static_cast<size_t>(t)];
-        const bool available = available_here(adv, task);
-        if (match == TaskMatch::kProbe && !available) continue;
-        bool matched = false, reverse_now = false;
-        for (std::uint32_t k = index.first[static_cast<size_t>(t)]; k < index.first[static_cast<size_t>(t) + 1]; ++k) {
-            const PatternIndex::Entry& entry = index.entries[k];
-            if (!entry.reverse) {
-                const std::string& forward = task.commands[entry.slot];
-                if ((!ruled_out(entry, text) && pattern_matches(engine, forward, text, false, cache)) ||
-                    (forward == kAnyCommandAfterReply && match == TaskMatch::kAfterReply))
-                    matched = true;
-                if (matched && (!task.done || !task.reversible)) break;
-                continue;
-            }
-            const std::string& backward = task.reverse_commands[entry.slot];
-            if (task.reversible &&
-                ((!ruled_out(entry, text) && pattern_matches(engine, backward, text, true, cache)) ||
-                 (backward == kAnyCommandAfterReply && match == TaskMatch::kAfterReply))) {
-                if ((task.done || task.repeatable) && available) {
-                    reverse_now = true;
-                    break;
-                }
-                if (!task.done && !task.repeatable && turn.reply_text.empty()) turn.reply_text = task.repeat_msg;
-            }
-        }
-        if (!reverse_now) {
-            if (!matched) continue;
-            if (!available) {
-                if (match == TaskMatch::kPlayer && turn.reply_text.empty()) {
-                    bool anywhere = false;
-                    for (const std::string& pattern : task.commands) anywhere = anywhere || pattern == "*";
-                    if (!anywhere) turn.cant_do_here = true;
-                }
-                continue;
-            }
-            if (task.done && !task.repeatable) {
-                if (match == TaskMatch::kPlayer) turn.reply_text = task.repeat_msg;
-                continue;
-            }
-        }
-        if (moves_static_referenced_object(engine, task)) continue;
-        if (!restrictions_pass(engine, t, match)) continue;
-        if (reverse_now) {
-            reverse_task(engine, t);
-            return kTaskReversed;
-        }
-        return t;
+        const int answer = try_task(engine, index, t, text, match, cache);
+        if (answer != kNextTask) return answer;
     }
     return kNoTask;
 }
@@ -321,6 +321,7 @@ void reverse_task(EngineState& engine, int taskno) {
     Task& task = engine.adv.tasks.at(static_cast<size_t>(taskno));
     engine.turn.reply_text = task.reverse_msg;
     task.done = 0;
+    engine.changes.task(taskno);
 }
 
 namespace {

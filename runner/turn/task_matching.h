@@ -31,7 +31,13 @@ inline constexpr char kAnyCommandAfterReply[] = "&&";
 
 // The task that `text` triggers (restrictions passed), kTaskReversed when a
 // task was reversed, kNoTask otherwise.
+// Only the tasks the pattern index offers for `text` are tried (every task
+// when the index is set to scan every task).
 int matching_task(EngineState& engine, const std::string& text, TaskMatch match);
+
+// The same answer, with the same effects, found by trying every task in
+// turn: what the index must agree with.
+int matching_task_by_full_scan(EngineState& engine, const std::string& text, TaskMatch match);
 
 // Matches the command and executes the task it triggers. True when handled.
 bool run_matching_task(EngineState& engine, TaskRun how);

@@ -8,10 +8,9 @@
 namespace vortan::runner {
 
 void take_undo_snapshot(EngineState& engine) {
-    if (engine.undo_history.depth() == 0) return;
     // A command that changed nothing (looking again, the score, a save) is
     // not a step of its own: "undo" always takes back a move.
-    engine.undo_history.take_if_changed(engine.adv, engine.turn.reply_text);
+    engine.undo_history.take_if_changed(engine.adv, engine.changes, engine.turn.reply_text);
 }
 
 bool undo_command(EngineState& engine) {
@@ -24,6 +23,7 @@ bool undo_command(EngineState& engine) {
         turn.reply_text = kCannotUndoReply;
         return true;
     }
+    engine.changes.snapshot_taken();  // the state is the newest level again
     turn.reply_text = kUndoneReply;
     if (!previous_reply.empty()) turn.reply_text += kNl + previous_reply;
     turn.pending_question.clear();

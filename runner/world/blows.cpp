@@ -112,7 +112,8 @@ void character_strikes(EngineState& engine, int attacker, int target) {
         reply += capitalise(battle_name(engine, attacker)) + " ";
         if (weapon >= 0) {
             object_at(adv, weapon).seen = 1;
-            place_object(adv, weapon, loc::kCharHeld, attacker);
+            engine.changes.object(weapon);
+            place_object(adv, engine.changes, weapon, loc::kCharHeld, attacker);
             const Object& w = object_at(adv, weapon);
             const int method = blow_method(w);
             const std::string verb = attack_verb(method) + "s ";
@@ -161,7 +162,7 @@ void player_strikes(EngineState& engine, int ch, int weapon) {
             reply += subject + " throw " + definite_name(adv, weapon) + " at " + name;
             // The weapon leaves the player's hands for the floor.
             player.weapon = -1;
-            place_object(adv, weapon, player.room);
+            place_object(adv, engine.changes, weapon, player.room);
         } else {
             reply += subject + " " + attack_verb(method) + " " + name + " with " + definite_name(adv, weapon);
         }
@@ -202,8 +203,11 @@ void kill_character(EngineState& engine, int ch) {
         const Object& o = object_at(adv, ob);
         if ((o.location != loc::kCharHeld && o.location != loc::kCharWorn) || o.parent != ch) continue;
         // A character that is nowhere takes its belongings out of play with it.
-        place_object(adv, ob, in_a_room ? room : loc::kHidden);
-        if (in_a_room && room == adv.player.room) object_at(adv, ob).seen = 1;
+        place_object(adv, engine.changes, ob, in_a_room ? room : loc::kHidden);
+        if (in_a_room && room == adv.player.room) {
+            object_at(adv, ob).seen = 1;
+            engine.changes.object(ob);
+        }
     }
 
     dying.push_back(self);

@@ -270,7 +270,7 @@ InsidesResult put(EngineState& engine) {
             heavy = "  " + p.subject + " can't put any more " + word + " " + the_name(adv, target) + ", as it is too heavy.";
             continue;
         }
-        if (!place_object(adv, ob, location, target)) continue;
+        if (!place_object(adv, engine.changes, ob, location, target)) continue;
         --fit;
         put_size += o.size;
         set_it(engine, ob);
@@ -470,8 +470,9 @@ InsidesResult take_out(EngineState& engine, TakeOut request) {
     for (int ob : to_take) {
         if (too_big(ob)) { hands_full = true; continue; }
         if (too_heavy(ob)) { heavy = true; continue; }
-        if (!place_object(adv, ob, loc::kHeld)) continue;
+        if (!place_object(adv, engine.changes, ob, loc::kHeld)) continue;
         object_ref(adv, ob).seen = 1;
+        engine.changes.object(ob);
         set_it(engine, ob);
         names.push_back(form == Form::kSingle ? a_name(adv, ob) : the_name(adv, ob));
         result = InsidesResult::kMoved;

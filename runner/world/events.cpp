@@ -86,25 +86,26 @@ void set_room_flag(Object& o, int room) {
 
 // Moves object `ob` (0-based) to `location`; a dynamic object goes through
 // the one routine that keeps weights and carried totals right.
-void put(Adventure& adv, int ob, int location) { place_object(adv, ob, location, -1); }
+void put(EngineState& engine, int ob, int location) { place_object(engine.adv, engine.changes, ob, location, -1); }
 
 // The move made when the event starts.
 void start_move(EngineState& engine, const Event& e) {
     Adventure& adv = engine.adv;
     const int ob = e.move_object[kStartMove] - 1;
     if (!valid_object(adv, ob)) return;
+    engine.changes.object(ob);  // its place, or at least its seen flag
     Object& o = adv.objects[static_cast<size_t>(ob)];
     const int dest = e.move_dest[kStartMove];
     const int here = adv.player.room;
     if (dest == kToHidden) {
         clear_room_flags(o);
-        put(adv, ob, loc::kHidden);
+        put(engine, ob, loc::kHidden);
     } else if (dest == kToPlayersHands) {
-        if (!o.is_static && place_object(adv, ob, loc::kHeld, -1)) o.seen = 1;
+        if (!o.is_static && place_object(adv, engine.changes, ob, loc::kHeld, -1)) o.seen = 1;
     } else if (dest == kToPlayersRoom) {
         if (!adv.valid_room(here)) return;
         if (o.is_static) set_room_flag(o, here);
-        else put(adv, ob, here);
+        else put(engine, ob, here);
         o.seen = 1;
     } else if (dest >= kFirstRoomCode) {
         const int room = dest - 2;
@@ -112,7 +113,7 @@ void start_move(EngineState& engine, const Event& e) {
         if (o.is_static) {
             clear_room_flags(o);
             set_room_flag(o, room);
-        } else if (!place_object(adv, ob, room, -1)) {
+        } else if (!place_object(adv, engine.changes, ob, room, -1)) {
             return;
         }
         if (room == here) o.seen = 1;
@@ -124,25 +125,26 @@ void finish_move(EngineState& engine, const Event& e, size_t k) {
     Adventure& adv = engine.adv;
     const int ob = e.move_object[k] - 1;
     if (!valid_object(adv, ob)) return;
+    engine.changes.object(ob);  // its place, or at least its seen flag
     Object& o = adv.objects[static_cast<size_t>(ob)];
     const int dest = e.move_dest[k];
     const int here = adv.player.room;
     if (dest == kToHidden) {
         clear_room_flags(o);
-        put(adv, ob, loc::kHidden);
+        put(engine, ob, loc::kHidden);
     } else if (dest == kToPlayersHands) {
         clear_room_flags(o);
-        if (!o.is_static && place_object(adv, ob, loc::kHeld, -1)) o.seen = 1;
+        if (!o.is_static && place_object(adv, engine.changes, ob, loc::kHeld, -1)) o.seen = 1;
     } else if (dest == kToPlayersRoom) {
         if (!adv.valid_room(here)) return;
         if (o.is_static) set_room_flag(o, here);
-        else put(adv, ob, here);
+        else put(engine, ob, here);
         o.seen = 1;
     } else if (dest >= kFirstRoomCode) {
         const int room = dest - 2;
         if (!adv.valid_room(room)) return;
         if (o.is_static) set_room_flag(o, room);
-        else if (!place_object(adv, ob, room, -1)) return;
+        else if (!place_object(adv, engine.changes, ob, room, -1)) return;
         if (room == here) o.seen = 1;
     }
 }
@@ -159,6 +161,7 @@ void finish(EngineState& engine, int n) {
     if (finish_task >= 1 && finish_task <= static_cast<int>(adv.tasks.size())) {
         if (adv.events[static_cast<size_t>(n)].finish_task_undo == 1) {
             adv.tasks[static_cast<size_t>(finish_task - 1)].done = 0;
+            engine.changes.task(finish_task - 1);
         } else {
             if (!task_done(adv, finish_task)) adv.events[static_cast<size_t>(n)].last_task_done = 0;
             run_task_as_typed(engine, finish_task);

@@ -60,12 +60,13 @@ void describe_object(EngineState& engine, int ob, bool dim) {
         if (!o.pictures[slot].empty()) engine.front.show_picture(o.pictures[slot]);
     }
     o.seen = 1;
+    engine.changes.object(ob);
     set_it(engine, ob);
     if (o.open_state == kClosed || o.open_state == kOpen) {
         add_sentence_gap(reply);
         reply += "The " + o.name + (o.open_state == kClosed ? " is closed." : " is open.");
     }
-    const std::string contents = contents_sentence(adv, ob, ContentsPart::kBoth, true);
+    const std::string contents = contents_sentence(adv, engine.changes, ob, ContentsPart::kBoth, true);
     if (!contents.empty()) {
         add_sentence_gap(reply);
         reply += contents;
@@ -91,9 +92,10 @@ void describe_player(EngineState& engine) {
         }
         reply += " on " + the_name(adv, player.on_object);
         object_ref(adv, player.on_object).seen = 1;
+        engine.changes.object(player.on_object);
     }
     if (!ends_with(reply, ".")) reply += ".";
-    const std::string worn = list_objects_at(adv, loc::kWorn);
+    const std::string worn = list_objects_at(adv, engine.changes, loc::kWorn);
     if (!worn.empty()) reply += "  " + am + " wearing " + worn + ".";
     if (valid_object(adv, player.weapon))
         reply += "  " + am + " wielding " + the_name(adv, player.weapon) + ".";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/adventure.h"
+#include "runner/state/play_changes.h"
 
 namespace vortan::runner {
 
@@ -18,7 +19,8 @@ bool inventory_command(EngineState& engine);
 void character_inventory(EngineState& engine, int ch);
 
 // The indefinite names of the objects at play-form `location` (with `parent`
-// for characters), joined "a, b and c"; each listed object becomes seen.
-std::string list_objects_at(Adventure& adv, int location, int parent = -1);
+// for characters), joined "a, b and c"; each listed object becomes seen
+// (noted in `changes`).
+std::string list_objects_at(Adventure& adv, PlayChanges& changes, int location, int parent = -1);
 
 }  // namespace vortan::runner

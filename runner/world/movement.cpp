@@ -95,6 +95,7 @@ bool movement_command(EngineState& engine, int broom) {
     Adventure& adv = engine.adv;
     if (adv.rooms.empty() || !adv.valid_room(broom)) return false;
     adv.room(broom).visited = 1;
+    engine.changes.room(broom - 1);
 
     TurnState& turn = engine.turn;
     const std::string typed = turn.command;
@@ -154,6 +155,7 @@ void arrive_in_room(EngineState& engine) {
     Room& room = adv.room(player.room);
     view_room(engine, player.room, room.visited != 0 && !engine.settings.verbose);
     room.visited = 1;
+    engine.changes.room(player.room - 1);
 }
 
 std::string side_coming_from(const Adventure& adv, int roomfrom, int roomto) {

@@ -35,7 +35,8 @@ bool open_close_command(EngineState& engine) {
             if (open && o.open_state == kClosed) {
                 turn.reply_text = p.subject + " open " + the_name(adv, ob) + ".";
                 o.open_state = kOpen;
-                const std::string inside = contents_sentence(adv, ob, ContentsPart::kInside, true);
+                engine.changes.object(ob);
+                const std::string inside = contents_sentence(adv, engine.changes, ob, ContentsPart::kInside, true);
                 if (!inside.empty()) {
                     add_sentence_gap(turn.reply_text);
                     turn.reply_text += inside;
@@ -47,6 +48,7 @@ bool open_close_command(EngineState& engine) {
             } else if (close && o.open_state == kOpen) {
                 turn.reply_text = p.subject + " close " + the_name(adv, ob) + ".";
                 o.open_state = kClosed;
+                engine.changes.object(ob);
             } else if (close && o.open_state == kClosed) {
                 turn.reply_text = capitalise(the_name(adv, ob)) + " is already closed!";
             }

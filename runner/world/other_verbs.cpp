@@ -180,7 +180,7 @@ private:
             reply_ = subject_ + " " + adv_.pronouns[4] + " not holding " + definite_name(main_) + "!";
         } else {
             reply_ = subject_ + " eat " + definite_name(main_) + ".  Not bad, but it could do with a pinch of salt!";
-            place_object(adv_, main_, loc::kHidden);
+            place_object(adv_, engine_.changes, main_, loc::kHidden);
         }
     }
 

@@ -21,13 +21,14 @@ i16 clamp16(long long value) {
 // through other containers. Surfaces do not carry what lies on them, so the
 // chain stops at the first "on" link or static holder. The walk is bounded
 // by the table size in case a damaged file left a loop.
-void pass_weight_up(Adventure& adv, int ob, long long amount) {
+void pass_weight_up(Adventure& adv, PlayChanges& changes, int ob, long long amount) {
     for (size_t steps = 0; steps < adv.objects.size(); ++steps) {
         const Object& o = object_at(adv, ob);
         if (o.location != loc::kInside || !valid_object(adv, o.parent)) return;
         Object& holder = object_at(adv, o.parent);
         if (holder.is_static) return;
         holder.weight = clamp16(holder.weight + amount);
+        changes.object(o.parent);
         ob = o.parent;
     }
 }
@@ -66,17 +67,18 @@ bool within(const Adventure& adv, int holder, int ob) {
     return false;
 }
 
-bool place_object(Adventure& adv, int ob, int location, int parent) {
+bool place_object(Adventure& adv, PlayChanges& changes, int ob, int location, int parent) {
     if (!valid_object(adv, ob) || object_at(adv, ob).is_static) return false;
     if (!has_parent(location)) parent = -1;
     if (!parent_exists(adv, location, parent)) return false;
     if ((location == loc::kInside || location == loc::kOn) && within(adv, parent, ob)) return false;
 
     Object& o = object_at(adv, ob);
-    pass_weight_up(adv, ob, -static_cast<long long>(o.weight));
+    pass_weight_up(adv, changes, ob, -static_cast<long long>(o.weight));
     o.location = static_cast<i16>(location);
     o.parent = static_cast<i16>(parent);
-    pass_weight_up(adv, ob, o.weight);
+    changes.object(ob);
+    pass_weight_up(adv, changes, ob, o.weight);
     recount_carried(adv);
     return true;
 }

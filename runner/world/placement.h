@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/adventure.h"
+#include "runner/state/play_changes.h"
 
 namespace vortan::runner {
 
@@ -19,8 +20,9 @@ bool within(const Adventure& adv, int holder, int ob);
 // dynamic container's weight counts what lies inside it, through every level
 // of containers. Refuses (false, nothing changed) for a static or unknown
 // object, a parent that does not exist, and a move into or onto the object
-// itself or anything inside or on it.
-bool place_object(Adventure& adv, int ob, int location, int parent = -1);
+// itself or anything inside or on it. The objects it changes are noted in
+// `changes`.
+bool place_object(Adventure& adv, PlayChanges& changes, int ob, int location, int parent = -1);
 
 // The player's carried size and weight are the sums over what the player
 // holds and wears (a container's weight already counts its contents); drops

@@ -66,8 +66,10 @@ bool describe(EngineState& engine, const Room& room, int number, bool brief) {
 void list_objects(EngineState& engine, int number) {
     Adventure& adv = engine.adv;
     for (int ob = 0; ob < static_cast<int>(adv.objects.size()); ++ob) {
-        if (adv.objects[static_cast<size_t>(ob)].is_static && static_present_in(adv, ob, adv.player.room))
+        if (adv.objects[static_cast<size_t>(ob)].is_static && static_present_in(adv, ob, adv.player.room)) {
             adv.objects[static_cast<size_t>(ob)].seen = 1;
+            engine.changes.object(ob);
+        }
     }
     std::vector<size_t> here;
     for (size_t i = 0; i < adv.objects.size(); ++i)
@@ -79,6 +81,7 @@ void list_objects(EngineState& engine, int number) {
     for (size_t k = 0; k < here.size(); ++k) {
         Object& object = adv.objects[here[k]];
         object.seen = 1;
+        engine.changes.object(static_cast<int>(here[k]));
         reply += object.prefix + " " + object.name;
         size_t remaining = here.size() - k - 1;
         reply += remaining > 1 ? ", " : remaining == 1 ? " and " : ".";
@@ -144,6 +147,7 @@ void list_events(EngineState& engine, int number) {
 void list_exits(EngineState& engine, int number) {
     if (engine.adv.show_exits != 1) return;
     engine.adv.room(number).visited = 1;
+    engine.changes.room(number - 1);
     if (passable_exits(engine.adv, number).empty()) return;
     display(engine, engine.turn.reply_text + "  ", kTextStyle);
     engine.turn.reply_text = exits_sentence(engine.adv, number);

@@ -216,8 +216,9 @@ bool take_command(EngineState& engine) {
                     if (form == Form::kSingle) break;
                     continue;
                 }
-                place_object(adv, ob, loc::kHeld);
+                place_object(adv, engine.changes, ob, loc::kHeld);
                 o.seen = 1;
+                engine.changes.object(ob);
                 set_it(engine, ob);
                 if (form == Form::kSingle) {
                     turn.reply_text = p.subject + " pick up " + the_name(adv, ob) + ".";
@@ -233,8 +234,9 @@ bool take_command(EngineState& engine) {
             } else if (form == Form::kList && !taken.empty() && fitting[static_cast<size_t>(ob)] &&
                        parent_in_room(adv, ob)) {
                 // "take lamp and key" with the key in an open box here: the key comes too.
-                place_object(adv, ob, loc::kHeld);
+                place_object(adv, engine.changes, ob, loc::kHeld);
                 o.seen = 1;
+                engine.changes.object(ob);
                 set_it(engine, ob);
                 taken.push_back(the_name(adv, ob));
             } else if (refusal.level < 3 && taken.empty()) {
@@ -347,8 +349,9 @@ bool drop_command(EngineState& engine) {
                                                    : !skipped[static_cast<size_t>(ob)] && refers_to_object(engine, ob, Prefer::kHeld);
             if (!refers) continue;
             if (is_held(adv, ob)) {
-                place_object(adv, ob, adv.player.room);
+                place_object(adv, engine.changes, ob, adv.player.room);
                 o.seen = 1;
+                engine.changes.object(ob);
                 set_it(engine, ob);
                 if (form == Form::kSingle) {
                     turn.reply_text = p.subject + " drop " + the_name(adv, ob) + ".";

@@ -86,8 +86,9 @@ bool wear_command(EngineState& engine) {
             if (form != Form::kAll && (refusal.empty() || starts_with(refusal, p.subject + " " + p.verb + " not holding ")))
                 refusal = p.subject + " can't wear " + the_name(adv, ob) + ".";
         } else {
-            place_object(adv, ob, loc::kWorn);
+            place_object(adv, engine.changes, ob, loc::kWorn);
             o.seen = 1;
+            engine.changes.object(ob);
             set_it(engine, ob);
             put_on.push_back(the_name(adv, ob));
         }
@@ -130,7 +131,7 @@ bool remove_command(EngineState& engine) {
         Object& o = object_ref(adv, ob);
         if (form == Form::kAll ? o.location != loc::kWorn : !refers_to_object(engine, ob)) continue;
         if (o.location == loc::kWorn) {
-            place_object(adv, ob, loc::kHeld);
+            place_object(adv, engine.changes, ob, loc::kHeld);
             set_it(engine, ob);
             removed.push_back(the_name(adv, ob));
         } else if (refusal.empty()) {

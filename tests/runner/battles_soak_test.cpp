@@ -126,13 +126,14 @@ TEST(BattleSoak, TenThousandRandomCommands) {
             const int ob = static_cast<int>(pick() % adv.objects.size());
             const Object& o = adv.objects[static_cast<size_t>(ob)];
             if (o.location == adv.player.room) {
-                place_object(adv, ob, chance(30) ? loc::kWorn : loc::kHeld);
+                place_object(adv, game.engine.changes, ob, chance(30) ? loc::kWorn : loc::kHeld);
                 adv.objects[static_cast<size_t>(ob)].seen = 1;
+                game.engine.changes.object(ob);
             }
         }
         if (chance(5)) {
             const int ob = static_cast<int>(pick() % adv.objects.size());
-            if (is_held(adv, ob)) place_object(adv, ob, adv.player.room);
+            if (is_held(adv, ob)) place_object(adv, game.engine.changes, ob, adv.player.room);
         }
 
         const long dead_before = dead_count();

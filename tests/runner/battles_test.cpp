@@ -310,7 +310,7 @@ TEST(BattleCommands, WieldAndStatus) {
     });
     EXPECT_EQ(game.engine.adv.player.weapon, a.sword);
     // The wielded club gives the hit strength, though the sword is better.
-    place_object(game.engine.adv, a.club, loc::kHeld);
+    place_object(game.engine.adv, game.engine.changes, a.club, loc::kHeld);
     fight(game, {
         {"wield club", "You wield the club.\n", ""},
         {"status", "Stamina:\t\t20 (20)\nHit strength:\t\t8 (5)\nDefense value:\t2 (2)\n", ""},

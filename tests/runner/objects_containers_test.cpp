@@ -307,11 +307,11 @@ TEST(ContentsSentence, InsideOnAndBoth) {
     Game game(w.b.build());
     start(game);
     Adventure& adv = game.engine.adv;
-    EXPECT_EQ(contents_sentence(adv, desk, ContentsPart::kBoth, true), "A lamp is on the desk, and inside is a key and a coin.");
-    EXPECT_EQ(contents_sentence(adv, desk, ContentsPart::kInside, true), "A key and a coin are inside the desk.");
-    EXPECT_EQ(contents_sentence(adv, desk, ContentsPart::kOn, true), "A lamp is on the desk.");
+    EXPECT_EQ(contents_sentence(adv, game.engine.changes, desk, ContentsPart::kBoth, true), "A lamp is on the desk, and inside is a key and a coin.");
+    EXPECT_EQ(contents_sentence(adv, game.engine.changes, desk, ContentsPart::kInside, true), "A key and a coin are inside the desk.");
+    EXPECT_EQ(contents_sentence(adv, game.engine.changes, desk, ContentsPart::kOn, true), "A lamp is on the desk.");
     adv.objects[static_cast<size_t>(desk)].open_state = 5;
-    EXPECT_EQ(contents_sentence(adv, desk, ContentsPart::kBoth, true), "A lamp is on the desk.");
+    EXPECT_EQ(contents_sentence(adv, game.engine.changes, desk, ContentsPart::kBoth, true), "A lamp is on the desk.");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using testing::AdventureBuilder;
 
 struct Nest {
     Adventure adv;
+    PlayChanges changes;
     int hall = 0, bag = 0, box = 0, coin = 0, tray = 0, stone = 0;
     Nest() {
         AdventureBuilder b;
@@ -38,44 +39,44 @@ struct Nest {
 
 TEST(Placement, WeightPassesUpThroughNestedContainersButNotSurfaces) {
     Nest n;
-    ASSERT_TRUE(place_object(n.adv, n.box, loc::kInside, n.bag));
-    ASSERT_TRUE(place_object(n.adv, n.coin, loc::kInside, n.box));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.box, loc::kInside, n.bag));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.coin, loc::kInside, n.box));
     EXPECT_EQ(n.weight(n.box), 8);
     EXPECT_EQ(n.weight(n.bag), 10);
     EXPECT_EQ(n.adv.player.carried_weight, 10);
     EXPECT_EQ(n.adv.player.carried_size, 9);  // only the bag itself takes room in the hands
 
-    ASSERT_TRUE(place_object(n.adv, n.coin, loc::kOn, n.tray));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.coin, loc::kOn, n.tray));
     EXPECT_EQ(n.weight(n.box), 3);
     EXPECT_EQ(n.weight(n.bag), 5);
     EXPECT_EQ(n.weight(n.tray), 7);  // a surface does not carry what lies on it
 
-    ASSERT_TRUE(place_object(n.adv, n.coin, loc::kHeld));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.coin, loc::kHeld));
     EXPECT_EQ(n.adv.player.carried_weight, 10);
     EXPECT_EQ(n.adv.player.carried_size, 18);
 }
 
 TEST(Placement, RefusesLoopsStaticObjectsAndMissingParents) {
     Nest n;
-    ASSERT_TRUE(place_object(n.adv, n.box, loc::kInside, n.bag));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.box, loc::kInside, n.bag));
     const Adventure before = n.adv;
-    EXPECT_FALSE(place_object(n.adv, n.bag, loc::kInside, n.bag));
-    EXPECT_FALSE(place_object(n.adv, n.bag, loc::kInside, n.box));  // the box is inside the bag
-    EXPECT_FALSE(place_object(n.adv, n.stone, loc::kHeld));
-    EXPECT_FALSE(place_object(n.adv, n.coin, loc::kInside, 99));
-    EXPECT_FALSE(place_object(n.adv, n.coin, loc::kCharHeld, 0));  // no characters
-    EXPECT_FALSE(place_object(n.adv, n.coin, 42));                 // no such room
-    EXPECT_FALSE(place_object(n.adv, 99, loc::kHeld));
+    EXPECT_FALSE(place_object(n.adv, n.changes, n.bag, loc::kInside, n.bag));
+    EXPECT_FALSE(place_object(n.adv, n.changes, n.bag, loc::kInside, n.box));  // the box is inside the bag
+    EXPECT_FALSE(place_object(n.adv, n.changes, n.stone, loc::kHeld));
+    EXPECT_FALSE(place_object(n.adv, n.changes, n.coin, loc::kInside, 99));
+    EXPECT_FALSE(place_object(n.adv, n.changes, n.coin, loc::kCharHeld, 0));  // no characters
+    EXPECT_FALSE(place_object(n.adv, n.changes, n.coin, 42));                 // no such room
+    EXPECT_FALSE(place_object(n.adv, n.changes, 99, loc::kHeld));
     EXPECT_EQ(n.adv, before);
 }
 
 TEST(Placement, DroppingTheWieldedWeaponUnwieldsIt) {
     Nest n;
-    ASSERT_TRUE(place_object(n.adv, n.coin, loc::kHeld));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.coin, loc::kHeld));
     n.adv.player.weapon = static_cast<i16>(n.coin);
-    ASSERT_TRUE(place_object(n.adv, n.coin, loc::kInside, n.bag));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.coin, loc::kInside, n.bag));
     EXPECT_EQ(n.adv.player.weapon, n.coin);  // still carried, in the bag
-    ASSERT_TRUE(place_object(n.adv, n.coin, n.hall));
+    ASSERT_TRUE(place_object(n.adv, n.changes, n.coin, n.hall));
     EXPECT_EQ(n.adv.player.weapon, -1);
 }
 
@@ -89,11 +90,11 @@ TEST(Placement, RandomMovesKeepEveryTotalRight) {
     for (int step = 0; step < 20000; ++step) {
         const int ob = movable[rng() % movable.size()];
         switch (rng() % 5) {
-        case 0: place_object(n.adv, ob, loc::kHeld); break;
-        case 1: place_object(n.adv, ob, loc::kWorn); break;
-        case 2: place_object(n.adv, ob, n.hall); break;
-        case 3: place_object(n.adv, ob, loc::kInside, rng() % 2 ? n.bag : n.box); break;
-        case 4: place_object(n.adv, ob, loc::kOn, n.tray); break;
+        case 0: place_object(n.adv, n.changes, ob, loc::kHeld); break;
+        case 1: place_object(n.adv, n.changes, ob, loc::kWorn); break;
+        case 2: place_object(n.adv, n.changes, ob, n.hall); break;
+        case 3: place_object(n.adv, n.changes, ob, loc::kInside, rng() % 2 ? n.bag : n.box); break;
+        case 4: place_object(n.adv, n.changes, ob, loc::kOn, n.tray); break;
         }
         int size = 0, weight = 0;
         for (size_t i = 0; i < movable.size(); ++i) {

@@ -110,6 +110,78 @@ TEST(UndoHistory, UndoesLevelByLevelBackToTheStart) {
     EXPECT_TRUE(game == states[0]);
 }
 
+// The rooms, objects and tasks each scripted command changes, as play notes
+// them (the player, events, characters and variables are always compared).
+void note_scripted_command(size_t command, PlayChanges& changes) {
+    switch (command) {
+    case 0: changes.object(0); break;
+    case 1: changes.room(1); break;
+    case 2:
+        changes.object(2);
+        changes.object(0);
+        break;
+    case 3:
+        changes.object(1);
+        changes.task(1);
+        break;
+    default: break;
+    }
+}
+
+TEST(UndoHistory, NotedChangesMakeTheLevelsOfTheWholeState) {
+    // Snapshots comparing the noted records and the small tables against
+    // snapshots comparing everything, on the same commands: the same levels,
+    // "look" adding none, and each undo bringing back the same state.
+    Adventure noted_game = small_game(), whole_game = small_game();
+    UndoHistory noted, whole;
+    PlayChanges changes;
+    EXPECT_TRUE(noted.take_if_changed(noted_game, changes, "Welcome."));
+    EXPECT_TRUE(whole.take_if_changed(whole_game, "Welcome."));
+    for (size_t i = 0; i < scripted_commands().size(); ++i) {
+        SCOPED_TRACE(i);
+        scripted_commands()[i](noted_game);
+        note_scripted_command(i, changes);
+        scripted_commands()[i](whole_game);
+        const std::string reply = "Reply " + std::to_string(i + 1);
+        EXPECT_EQ(noted.take_if_changed(noted_game, changes, reply), whole.take_if_changed(whole_game, reply));
+        EXPECT_EQ(noted.levels(), whole.levels());
+        EXPECT_TRUE(changes.only_noted());
+        EXPECT_TRUE(changes.objects().empty());  // the notes are used up
+    }
+    EXPECT_EQ(noted.levels(), static_cast<int>(scripted_commands().size()) - 1);  // "look" is no level
+    while (whole.levels() > 0) {
+        std::string noted_reply, whole_reply;
+        ASSERT_TRUE(noted.undo(noted_game, noted_reply));
+        ASSERT_TRUE(whole.undo(whole_game, whole_reply));
+        EXPECT_EQ(noted_reply, whole_reply);
+        EXPECT_TRUE(noted_game == whole_game);
+    }
+    EXPECT_TRUE(noted_game == small_game());
+}
+
+TEST(UndoHistory, WithoutNotesOrAfterEverythingTheWholeStateIsCompared) {
+    Adventure game = small_game();
+    UndoHistory history;
+    PlayChanges changes;
+    history.take(game, changes, "Welcome.");
+    // A change nobody noted is not seen by a snapshot that compares the noted
+    // records; a restored game says that everything may have changed.
+    game.objects[4].location = loc::kHeld;
+    game.tasks[2].done = 1;
+    game.rooms[3].visited = 1;
+    changes.everything();
+    EXPECT_FALSE(changes.only_noted());
+    changes.object(4);  // a note adds nothing to "everything"
+    EXPECT_TRUE(changes.objects().empty());
+    EXPECT_TRUE(history.take_if_changed(game, changes, "Restored."));
+    std::string reply;
+    ASSERT_TRUE(history.undo(game, reply));
+    EXPECT_TRUE(game == small_game());
+
+    // A journal begins with everything, so a new game's first snapshot is whole.
+    EXPECT_FALSE(PlayChanges().only_noted());
+}
+
 TEST(UndoHistory, NewCommandsAfterAnUndoContinueFromTheRestoredLevel) {
     Adventure game = small_game();
     UndoHistory history;
