@@ -1,5 +1,6 @@
 #include "runner/app/runner_program.h"
 
+#include <poll.h>
 #include <unistd.h>
 #include <sys/ioctl.h>
 
@@ -156,6 +157,10 @@ int run_runner_program(int argc, char** argv, const WindowOpener& open_window) {
     terminal.interactive = isatty(STDIN_FILENO) != 0;
     terminal.width = isatty(STDOUT_FILENO) ? terminal_width() : 80;
     terminal.seed = options.seed;
+    terminal.input_ready = [] {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        return ::poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
+    };
     TerminalFrontEnd front(std::cin, std::cout, terminal);
 
     Engine engine(front);

@@ -2,6 +2,7 @@
 // window libraries, and hands a window over to taleplay-window only when a
 // window is to be shown.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,60 @@ TEST(TerminalWithoutWindow, TextAndCheckLoadNoWindowLibrary) {
         for (const char* window_library : {"libQt6", "libGL", "libX11", "libxcb", "libgstreamer", "libdbus"})
             EXPECT_EQ(reports.find(window_library), std::string::npos) << window_library;
     }
+}
+
+// Reads from `fd` until `text` has come or five seconds have passed.
+std::string read_until(int fd, const std::string& text) {
+    std::string got;
+    for (int waited = 0; got.find(text) == std::string::npos && waited < 50; ++waited) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) != 1) continue;
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    return got;
+}
+
+// A program that types the next command only after the reply to the last
+// one (as a player's tool or a test driver does) gets every reply at once,
+// although the output is not a terminal.
+TEST(TerminalWithoutWindow, EachReplyComesBeforeTheNextCommandIsTyped) {
+    Scratch scratch;
+    save_bell(scratch);
+    int to_runner[2], from_runner[2];
+    ASSERT_EQ(::pipe(to_runner), 0);
+    ASSERT_EQ(::pipe(from_runner), 0);
+    const std::string program = (runner_folder() / "taleplay").string();
+    const std::string adventure = (scratch.path / "bell.taf").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(to_runner[0], STDIN_FILENO);
+        ::dup2(from_runner[1], STDOUT_FILENO);
+        for (int fd : {to_runner[0], to_runner[1], from_runner[0], from_runner[1]}) ::close(fd);
+        ::execl(program.c_str(), program.c_str(), "--text", adventure.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(to_runner[0]);
+    ::close(from_runner[1]);
+    EXPECT_NE(read_until(from_runner[0], "A dusty belfry.").find("A dusty belfry."), std::string::npos);
+    struct Exchange {
+        std::string command, reply;
+    };
+    for (const Exchange& exchange : {Exchange{"look\n", "A dusty belfry."}, Exchange{"frobnicate\n", "Eh?"}}) {
+        ASSERT_EQ(::write(to_runner[1], exchange.command.data(), exchange.command.size()),
+                  static_cast<ssize_t>(exchange.command.size()));
+        const std::string reply = read_until(from_runner[0], exchange.reply);
+        EXPECT_NE(reply.find(exchange.reply), std::string::npos) << exchange.command << ": " << reply;
+    }
+    ::close(to_runner[1]);
+    read_until(from_runner[0], "never shown");
+    ::close(from_runner[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 #ifdef VORTAN_WITH_WINDOW
