@@ -58,6 +58,36 @@ void BM_ReadAndUnscramble(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndUnscramble)->Unit(benchmark::kMillisecond);
 
+// Unscrambling alone, in memory: in bulk, and one key byte at a time.
+const std::string& large_file_bytes() {
+    static const std::string bytes = [] {
+        std::ifstream in(large_file(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    return bytes;
+}
+
+void BM_Unscramble(benchmark::State& state) {
+    std::string bytes = large_file_bytes();
+    for (auto _ : state) {
+        scramble_in_place(bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Unscramble)->Unit(benchmark::kMillisecond);
+
+void BM_UnscrambleByteByByte(benchmark::State& state) {
+    std::string bytes = large_file_bytes();
+    for (auto _ : state) {
+        KeyStream keys;
+        for (char& c : bytes) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ keys.next());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_UnscrambleByteByByte)->Unit(benchmark::kMillisecond);
+
 void BM_WriteBody(benchmark::State& state) {
     const Adventure adv = make_large_adventure();
     std::size_t size = 0;

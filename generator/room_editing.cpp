@@ -1,6 +1,7 @@
 // Adding, editing and deleting rooms: the per-room flag lists, the location
 // codes that follow the room count and the return-exit questions.
 #include <algorithm>
+#include <cstring>
 
 #include "generator/editing.h"
 #include "generator/references.h"
@@ -11,8 +12,15 @@ namespace {
 
 bool all_set(const std::vector<u8>& flags, size_t from, size_t to) {
     if (to > flags.size() || from >= to) return false;
-    return std::all_of(flags.begin() + static_cast<long>(from), flags.begin() + static_cast<long>(to),
-                       [](u8 f) { return f != 0; });
+    return std::memchr(flags.data() + from, 0, to - from) == nullptr;
+}
+
+// Appends one flag. The list grows by exactly one entry rather than doubling:
+// thousands of lists each keeping room for as many rooms again cost far more
+// to allocate and touch than the entry itself.
+void append_flag(std::vector<u8>& flags, u8 flag) {
+    if (flags.size() == flags.capacity()) flags.reserve(flags.size() + 1);
+    flags.push_back(flag);
 }
 
 // Gives every per-room flag list an entry for room `old_count` + 1, cleared;
@@ -24,7 +32,7 @@ void add_room_entries(Adventure& adv, int old_count) {
     auto extend = [&](std::vector<u8>& rooms, bool follow_all) {
         rooms.resize(n, 0);
         const bool all = follow_all && spread && all_set(rooms, 0, n);
-        rooms.push_back(all ? 1 : 0);
+        append_flag(rooms, all ? 1 : 0);
     };
     for (Task& task : adv.tasks) extend(task.rooms, true);
     for (Event& ev : adv.events) extend(ev.rooms, true);
@@ -33,7 +41,7 @@ void add_room_entries(Adventure& adv, int old_count) {
         if (!ob.is_static && ob.present_in.empty()) continue;
         ob.present_in.resize(n + 1, 0);  // [0] is the player's person
         const bool all = ob.is_static && spread && all_set(ob.present_in, 1, n + 1);
-        ob.present_in.push_back(all ? 1 : 0);
+        append_flag(ob.present_in, all ? 1 : 0);
     }
 }
 

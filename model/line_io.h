@@ -35,6 +35,7 @@ public:
     std::vector<u8> presence_list(int room_count);  // entries 0..n
 
     bool at_end() const;
+    size_t remaining_bytes() const { return data_.size() - pos_; }
     int line_number() const { return line_; }
 
 private:

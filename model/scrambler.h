@@ -28,6 +28,7 @@ public:
         state_ = (state_ * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
         return static_cast<std::uint8_t>((state_ * 255u) >> 24);
     }
+    std::uint32_t state() const { return state_; }
 
 private:
     std::uint32_t state_ = kStartState;

@@ -2,6 +2,8 @@
 // the conditions under which they are present mirror model/taf_body_write.cpp.
 #include "model/taf_body.h"
 
+#include <algorithm>
+
 namespace vortan {
 
 namespace {
@@ -9,6 +11,14 @@ namespace {
 constexpr std::int64_t kMaxCount = 32767;
 
 bool flag(LineReader& in) { return in.number(0, 1) != 0; }
+
+// The fewest bytes a record can take in the file (its shortest lines, each
+// ended by CR LF), so that room is made for a table at once but never for
+// more records than the rest of the file could hold.
+constexpr size_t kLeastTaskBytes = 13 * 2;
+constexpr size_t kLeastEventBytes = 24 * 2;
+constexpr size_t kLeastRestrictionBytes = 4 * 2;
+constexpr size_t kLeastActionBytes = 2 * 2;
 
 class BodyReader {
 public:
@@ -29,6 +39,11 @@ private:
     bool graphics() const { return adv_.graphics_enabled != 0; }
     bool battles() const { return adv_.battles_enabled == 1; }
     int room_count() const { return adv_.room_count(); }
+
+    template <class Record>
+    void reserve_records(std::vector<Record>& records, std::int64_t count, size_t least_bytes) const {
+        records.reserve(std::min(static_cast<size_t>(count), in_.remaining_bytes() / least_bytes));
+    }
 
     template <size_t N>
     void media(std::array<std::string, N>& sounds, std::array<std::string, N>& pictures) {
@@ -174,6 +189,7 @@ private:
     void tasks() {
         const auto count = in_.number(0, kMaxCount);
         adv_.tasks.clear();
+        reserve_records(adv_.tasks, count, kLeastTaskBytes);
         for (std::int64_t i = 0; i < count; ++i) {
             Task& t = adv_.tasks.emplace_back();
             commands(t.commands);
@@ -192,6 +208,7 @@ private:
                 t.hint_sledgehammer = in_.text();
             }
             const auto restrictions = in_.number(0, kMaxCount);
+            reserve_records(t.restrictions, restrictions, kLeastRestrictionBytes);
             for (std::int64_t k = 0; k < restrictions; ++k) {
                 Restriction& r = t.restrictions.emplace_back();
                 r.kind = static_cast<u8>(in_.number(0, 4));
@@ -201,6 +218,7 @@ private:
                 r.message = in_.text();
             }
             const auto actions = in_.number(0, kMaxCount);
+            reserve_records(t.actions, actions, kLeastActionBytes);
             for (std::int64_t k = 0; k < actions; ++k) {
                 Action& a = t.actions.emplace_back();
                 a.kind = static_cast<u8>(in_.number(0, 6));
@@ -220,6 +238,7 @@ private:
     void events() {
         const auto count = in_.number(0, kMaxCount);
         adv_.events.clear();
+        reserve_records(adv_.events, count, kLeastEventBytes);
         for (std::int64_t i = 0; i < count; ++i) {
             Event& e = adv_.events.emplace_back();
             e.name = in_.text();

@@ -76,6 +76,11 @@ void convert_objects(Adventure& adv) {
 
     // Second pass: sub-list positions become object indexes, and a dynamic
     // container weighs what it holds.
+    std::vector<int> containers, surfaces;  // the sub-lists, by object index
+    for (size_t i = 0; i < adv.objects.size(); ++i) {
+        if (in_sublist(adv.objects[i], SubList::kContainers)) containers.push_back(static_cast<int>(i));
+        if (in_sublist(adv.objects[i], SubList::kSurfaces)) surfaces.push_back(static_cast<int>(i));
+    }
     for (Object& o : adv.objects) {
         if (o.location != loc::kInside && o.location != loc::kOn) continue;
         if (o.parent < 0) {
@@ -83,8 +88,10 @@ void convert_objects(Adventure& adv) {
             continue;
         }
         const bool inside = o.location == loc::kInside;
-        const int parent = sublist_object(adv, o.parent, inside ? SubList::kContainers : SubList::kSurfaces);
-        if (parent < 0) throw FormatError("an object refers to a container or surface that does not exist");
+        const std::vector<int>& holders = inside ? containers : surfaces;
+        if (static_cast<size_t>(o.parent) >= holders.size())
+            throw FormatError("an object refers to a container or surface that does not exist");
+        const int parent = holders[static_cast<size_t>(o.parent)];
         o.parent = static_cast<i16>(parent);
         Object& holder = adv.objects[static_cast<size_t>(parent)];
         if (inside && holder.is_static == 0)
@@ -143,8 +150,9 @@ void convert_to_play(Adventure& adv, const std::function<double()>& random) {
 
     const std::string repeat = adv.pronouns[0] + " have already done that.";
     for (Task& t : adv.tasks) {
-        for (auto& c : t.commands) c = lower_case(c);
-        for (auto& c : t.reverse_commands) c = lower_case(c);
+        for (auto* patterns : {&t.commands, &t.reverse_commands})
+            for (std::string& c : *patterns)
+                if (!c.empty()) c = lower_case(c);
         if (t.repeat_msg.empty()) t.repeat_msg = repeat;
     }
 
@@ -307,8 +315,17 @@ PlayLoad load_for_play(const std::string& path, Adventure& adv,
     if (ec || size > kMaxAdventureFileBytes) return corrupt();
     std::ifstream file(path, std::ios::binary);
     if (!file) return corrupt();
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read whole, in one piece; a file that changed size meanwhile is read as it now is.
+    std::string bytes(static_cast<size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(file.gcount()));
     if (file.bad()) return corrupt();
+    if (bytes.size() == size) {
+        char extra = 0;
+        if (file.read(&extra, 1); file.gcount() > 0)
+            bytes.append(1, extra).append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    if (file.bad() || bytes.size() > kMaxAdventureFileBytes) return corrupt();
     return load_owned_bytes(path, std::move(bytes), adv, random);
 }
 

@@ -25,8 +25,9 @@ inline constexpr char kLocationKey[] = "Shared/Location";  // the Runner's folde
 // Files in the programs' folder ("Location").
 inline constexpr std::array<const char*, 4> kGeneratorFiles = {
     "taleforge", "taleforge.cnt", "taleforge.hlp", "sample.vlr"};
-inline constexpr std::array<const char*, 3> kRunnerFiles = {
-    "taleplay", "taleplay.cnt", "taleplay.hlp"};
+// taleplay-window is the program taleplay starts to show its window.
+inline constexpr std::array<const char*, 4> kRunnerFiles = {
+    "taleplay", "taleplay-window", "taleplay.cnt", "taleplay.hlp"};
 inline constexpr std::array<const char*, 3> kSharedFiles = {
     "vortan.txt", "release.txt", "uninstall"};
 // A folder that holds none of these is not (or no longer) the programs'

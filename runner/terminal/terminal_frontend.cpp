@@ -211,7 +211,8 @@ ClockReading TerminalFrontEnd::clock() {
 }
 
 bool TerminalFrontEnd::read_command(std::string& line) {
-    flush();
+    if (!aligned_line_.empty()) flush_aligned_line(false);
+    if (options_.interactive || !options_.input_ready || !options_.input_ready()) out_.flush();
     if (options_.interactive) {
         if (!at_line_start_) end_line();
         out_ << "> " << std::flush;

@@ -20,6 +20,11 @@ struct TerminalOptions {
     bool interactive = false;   // the input is a terminal: a person types
     int width = 80;             // columns, for centred and right-aligned lines
     std::optional<std::uint64_t> seed;
+    // True when the next command can be read without waiting (a file of
+    // commands, or lines already in a pipe). The output is then written in
+    // large pieces rather than flushed before every command; whatever waits
+    // for a reply before typing the next command still gets it at once.
+    std::function<bool()> input_ready;
 };
 
 class TerminalFrontEnd : public FrontEnd {

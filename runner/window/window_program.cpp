@@ -18,13 +18,15 @@
 
 namespace vortan::runner {
 
-bool display_available() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return true;
-    }
-    return false;
+namespace {
+
+// Adventures open with taleplay, which starts this program when it shows a window.
+std::string runner_program_path(const std::string& program_folder) {
+    if (program_folder.empty()) return QCoreApplication::applicationFilePath().toStdString();
+    return QDir(QString::fromStdString(program_folder)).filePath(QStringLiteral("taleplay")).toStdString();
 }
+
+}  // namespace
 
 bool save_screenshot(RunnerWindow& window, const std::string& adventure,
                      const std::vector<std::string>& commands, const std::string& png_path,
@@ -76,7 +78,7 @@ int run_window_program(int argc, char** argv, const WindowProgramOptions& option
     window.show();
     // Start-up checks the file types, unless in safe mode or told not to.
     if (settings.check_associations && !window.engine().paths.safe_mode())
-        offer_file_associations(&window, settings, QCoreApplication::applicationFilePath().toStdString());
+        offer_file_associations(&window, settings, runner_program_path(options.program_folder));
     // The adventure's own questions (name, gender) come after the window is up.
     if (!window.start(options.adventure)) {
         // The reasons were shown; the window stays for the player to open another.

@@ -1,27 +1,13 @@
-// The Runner as a window program: what taleplay's main calls when a display
+// The Runner as a window program: what taleplay-window runs when a display
 // is there (or a screenshot is asked for).
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "runner/tools/window_launch.h"
+
 namespace vortan::runner {
-
-struct WindowProgramOptions {
-    std::string adventure;
-    std::string transcript;
-    std::optional<std::uint64_t> seed;
-    std::string program_folder;
-    // With a screenshot file: plays `commands`, saves a PNG of the window and ends.
-    std::string screenshot;
-    std::vector<std::string> commands;
-};
-
-// True when the windowing system can be reached (an X or Wayland display,
-// or a Qt platform chosen explicitly).
-bool display_available();
 
 int run_window_program(int argc, char** argv, const WindowProgramOptions& options);
 

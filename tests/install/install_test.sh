@@ -24,7 +24,7 @@ fail() {
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
 
 expected=(
-  bin/taleplay bin/taleforge bin/uninstall
+  bin/taleplay bin/taleplay-window bin/taleforge bin/uninstall
   share/applications/vortan-taleplay.desktop share/applications/vortan-taleforge.desktop
   share/mime/packages/vortan-adventure.xml share/mime/packages/vortan-saved-game.xml
   share/mime/packages/vortan-language-resource.xml share/mime/packages/vortan-module.xml
@@ -37,7 +37,7 @@ expected=(
 for file in "${expected[@]}"; do
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
-for program in taleplay taleforge uninstall; do
+for program in taleplay taleplay-window taleforge uninstall; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program is not executable"
 done
 for page in taleplay taleforge uninstall; do
@@ -74,6 +74,14 @@ for name in cloak showcase; do
   fi
   grep -Eq '^[0-9]+ passed, 0 failed$' "$work/$name.check" || fail "$name.walk: $(tail -1 "$work/$name.check")"
 done
+
+# The installed taleplay links no window library; it starts the window
+# program installed beside it.
+if command -v readelf >/dev/null; then
+  if readelf -d "$prefix/bin/taleplay" | grep -E 'NEEDED.*lib(Qt|GL|X11|xcb)'; then
+    fail "the installed taleplay links window libraries"
+  fi
+fi
 
 # Desktop entries as the desktop reads them.
 if command -v desktop-file-validate >/dev/null; then

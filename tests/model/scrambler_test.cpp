@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace vortan {
 namespace {
@@ -40,6 +41,33 @@ TEST(Scrambler, ScramblingTwiceGivesBackTheSameBytes) {
     const std::string once = scrambled(bytes);
     EXPECT_NE(once, bytes);
     EXPECT_EQ(scrambled(once), bytes);
+}
+
+// The file scrambler works in bulk; byte for byte it must be the key stream
+// applied one byte at a time, at every length (around the bulk step and past
+// the stream's period of 2^24 bytes) and on any bytes.
+TEST(Scrambler, BulkScramblingEqualsTheKeyStreamByteByByte) {
+    auto one_at_a_time = [](std::string bytes) {
+        KeyStream keys;
+        for (char& c : bytes) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ keys.next());
+        return bytes;
+    };
+    std::mt19937_64 random(20261213);
+    auto random_bytes = [&random](size_t size) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+        return bytes;
+    };
+    for (size_t size = 0; size <= 300; ++size) {
+        const std::string bytes = random_bytes(size);
+        ASSERT_EQ(scrambled(bytes), one_at_a_time(bytes)) << size;
+    }
+    for (size_t size : {size_t{4095}, size_t{65536} + 17, (size_t{1} << 24) + 1000}) {
+        const std::string bytes = random_bytes(size);
+        std::string in_place = bytes;
+        scramble_in_place(in_place);
+        ASSERT_TRUE(in_place == one_at_a_time(bytes)) << size;
+    }
 }
 
 class DencodeFile : public ::testing::Test {

@@ -13,7 +13,7 @@ namespace vortan::uninstall::testing {
 const std::vector<std::string> kGeneratorProgramFiles = {
     "opt/vortan/taleforge", "opt/vortan/taleforge.cnt", "opt/vortan/taleforge.hlp", "opt/vortan/sample.vlr"};
 const std::vector<std::string> kRunnerProgramFiles = {
-    "opt/vortan/taleplay", "opt/vortan/taleplay.cnt", "opt/vortan/taleplay.hlp"};
+    "opt/vortan/taleplay", "opt/vortan/taleplay-window", "opt/vortan/taleplay.cnt", "opt/vortan/taleplay.hlp"};
 const std::vector<std::string> kSharedProgramFiles = {
     "opt/vortan/vortan.txt", "opt/vortan/release.txt", "opt/vortan/uninstall"};
 const std::string kAdventurePackage = "home/.local/share/mime/packages/vortan-adventure.xml";
