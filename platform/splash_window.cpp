@@ -61,6 +61,8 @@ void SplashWindow::set_main_window(QWidget* main_window) {
     main_window_known_ = true;
 }
 
+void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
+
 bool SplashWindow::close_if_main_window_shows() {
     // A main window that is gone will never show: nothing to wait for.
     const bool main_shows = main_window_ ? main_window_->isVisible() : main_window_known_;

@@ -26,6 +26,10 @@ public:
     // (or is gone for good) and tells whether it did.
     bool close_if_main_window_shows();
 
+protected:
+    // A click closes the splash for good (the toolkit's own only hides it).
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     QPointer<QWidget> main_window_;
     bool main_window_known_ = false;

@@ -45,7 +45,7 @@ void PaneSplitter::fit_input_area(int size) {
     fitted_ = false;
     const QList<int> now = sizes();
     const int total = now.size() == 2 ? now[0] + now[1] : 0;
-    if (total <= input_height_) return;  // not laid out yet: done on the first resize
+    if (!isVisible() || total <= input_height_) return;  // not laid out yet: done on the first resize
     setSizes({total - input_height_, input_height_});
     fitted_ = true;
 }

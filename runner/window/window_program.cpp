@@ -5,14 +5,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QSaveFile>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "platform/desktop/program_icons.h"
-#include "platform/splash_window.h"
 #include "runner/output/output.h"
 #include "runner/state/paths.h"
 #include "runner/window/association_offer.h"
@@ -51,6 +49,12 @@ bool save_screenshot(RunnerWindow& window, const std::string& adventure,
     return true;
 }
 
+QPointer<platform::SplashWindow> show_runner_splash(const RunnerPaths& paths) {
+    if (paths.safe_mode()) return nullptr;
+    return platform::SplashWindow::show_splash(QStringLiteral("VORTAN Runner"),
+                                               QStringLiteral("Version ") + QLatin1String(kProgramVersion));
+}
+
 int run_window_program(int argc, char** argv, const WindowProgramOptions& options) {
     // A screenshot needs no screen.
     if (!options.screenshot.empty() && !display_available()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,10 +83,7 @@ int run_window_program(int argc, char** argv, const WindowProgramOptions& option
     }
 
     // In safe mode there is no splash and no check of the file types.
-    QPointer<platform::SplashWindow> splash;
-    if (!paths.safe_mode())
-        splash = platform::SplashWindow::show_splash(QStringLiteral("VORTAN Runner"),
-                                                     QStringLiteral("Version ") + QLatin1String(kProgramVersion));
+    QPointer<platform::SplashWindow> splash = show_runner_splash(paths);
     WindowSettings settings;
     std::unique_ptr<RunnerWindow> window;
     bool transcript_started = true;

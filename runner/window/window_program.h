@@ -2,10 +2,14 @@
 // is there (or a screenshot is asked for).
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/splash_window.h"
+#include "runner/state/paths.h"
 
 namespace vortan::runner {
 
@@ -22,6 +26,9 @@ struct WindowProgramOptions {
 // True when the windowing system can be reached (an X or Wayland display,
 // or a Qt platform chosen explicitly).
 bool display_available();
+
+// The splash shown at start-up; none in safe mode (the marker file found).
+QPointer<platform::SplashWindow> show_runner_splash(const RunnerPaths& paths);
 
 int run_window_program(int argc, char** argv, const WindowProgramOptions& options);
 
