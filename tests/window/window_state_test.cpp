@@ -171,28 +171,33 @@ TEST_F(WindowTest, AChosenFontIsWrittenAtOnce) {
     forget_settings();
     runner::RunnerWindow& window = open(styled_cellar());
     const int input_before = window.splitter()->input_area()->height();
-    when_opens<QFontDialog>([](QFontDialog* dialog) {
+    QFont chosen;
+    when_opens<QFontDialog>([&chosen](QFontDialog* dialog) {
         QFont font = dialog->currentFont();
         font.setPointSize(18);
         font.setBold(true);
-        font.setItalic(false);
         dialog->setCurrentFont(font);
+        // The dialog offers only the styles the family has.
+        chosen = dialog->currentFont();
         dialog->accept();
     });
     window.findChild<QAction*>(QStringLiteral("change_font"))->trigger();
     QApplication::processEvents();
 
     // In the store before the window closes.
+    auto as_stored = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+    ASSERT_EQ(chosen.pointSize(), 18);
     EXPECT_EQ(stored("Runner/Font size"), QStringLiteral("18"));
-    EXPECT_EQ(stored("Runner/FontBold"), QStringLiteral("True"));
-    EXPECT_EQ(stored("Runner/FontItalic"), QStringLiteral("False"));
-    EXPECT_EQ(stored("Runner/FontName").toStdString(), window.engine().settings.font_name);
+    EXPECT_EQ(stored("Runner/FontName"), chosen.family());
+    EXPECT_EQ(stored("Runner/FontBold"), as_stored(chosen.bold()));
+    EXPECT_EQ(stored("Runner/FontItalic"), as_stored(chosen.italic()));
     EXPECT_EQ(window.input_line()->font().pointSize(), 18);
-    EXPECT_TRUE(window.input_line()->font().bold());
+    EXPECT_EQ(window.input_line()->font().family(), chosen.family());
     EXPECT_GT(window.splitter()->input_area()->height(), input_before);
     const runner::WindowSettings back = runner::read_window_settings();
     EXPECT_EQ(back.runner.font_size, 18);
-    EXPECT_TRUE(back.font_bold);
+    EXPECT_EQ(back.runner.font_name, chosen.family().toStdString());
+    EXPECT_EQ(back.font_bold, chosen.bold());
 }
 
 // ---- the tutorial's place ---------------------------------------------------------------
