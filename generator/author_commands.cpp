@@ -89,7 +89,12 @@ bool FileSession::override_maximum_score(FileCommandUi& ui) {
 bool FileSession::import_language_resource(FileCommandUi& ui) {
     auto choice = ui.choose_open_file({kVlrImportTitle, kVlrFilter, kVlrExtension, "", 1});
     if (!choice || choice->path.empty()) return false;
-    VlrOutcome outcome = read_vlr(choice->path, doc_.adventure);
+    if (io_busy_) return false;
+    VlrOutcome outcome;
+    {
+        BusyScope busy(*this);
+        outcome = read_vlr(choice->path, doc_.adventure);
+    }
     if (!outcome.ok) {
         if (outcome.notice) ui.tell(*outcome.notice);
         return false;
@@ -103,7 +108,12 @@ bool FileSession::export_language_resource(FileCommandUi& ui) {
     if (!choice || choice->path.empty()) return false;
     std::string path = choice->path;
     if (choice->filter_index == 1 && !fs::path(path).has_extension()) path += ".vlr";
-    VlrOutcome outcome = save_vlr(path, doc_.adventure);
+    if (io_busy_) return false;
+    VlrOutcome outcome;
+    {
+        BusyScope busy(*this);
+        outcome = save_vlr(path, doc_.adventure);
+    }
     if (!outcome.ok) {
         if (outcome.notice) ui.tell(*outcome.notice);
         return false;

@@ -54,18 +54,6 @@ std::string shown_version(const std::string& version) {
     return std::to_string(h / 100) + "." + minor;
 }
 
-// Sets a flag for the life of a scope.
-class BusyScope {
-public:
-    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
 }  // namespace
 
 Notice broken_references_notice(const std::vector<DanglingReference>& dangling) {
@@ -180,7 +168,7 @@ bool FileSession::open_path(const std::string& path, FileCommandUi& ui) {
     if (io_busy_) return false;
     EditLoad load;
     {
-        BusyScope busy(io_busy_);
+        BusyScope busy(*this);
         load = open_for_editing(path, ui, settings_.master_password);
     }
     if (!load.ok()) {
@@ -239,7 +227,7 @@ bool FileSession::save_as(FileCommandUi& ui) {
             ui.tell(Notice{Icon::kWarning, "", "Error saving adventure - TADS source export is not available."});
             return false;
         }
-        BusyScope busy(io_busy_);
+        BusyScope busy(*this);
         if (auto error = tads_exporter_(path, doc_.adventure)) {
             ui.tell(Notice{Icon::kWarning, "", "Error saving adventure - " + *error});
             return false;
@@ -253,7 +241,7 @@ bool FileSession::save_as(FileCommandUi& ui) {
 
 bool FileSession::write_to(const std::string& path, FileCommandUi& ui) {
     if (io_busy_) return false;
-    BusyScope busy(io_busy_);
+    BusyScope busy(*this);
     std::error_code ec;
     const std::string file_name = fs::path(path).filename().string();
     if (settings_.backups && !path.empty() && file_name != ".taf" && fs::is_regular_file(path, ec)) {

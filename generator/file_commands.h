@@ -124,6 +124,9 @@ public:
     void set_tads_exporter(TadsExporter exporter) { tads_exporter_ = std::move(exporter); }
     // Called when the Open dialog's choice becomes the new "Game Path".
     void on_game_path_changed(std::function<void(const std::string&)> fn) { game_path_changed_ = std::move(fn); }
+    // Called with true as a read or write of a file begins and with false
+    // when it ends, however it ends (the window shows the busy pointer).
+    void on_busy_changed(std::function<void(bool)> fn) { busy_changed_ = std::move(fn); }
 
     // ---- Texts of the main window ----
     std::string window_title() const;
@@ -137,6 +140,24 @@ public:
     std::string find_runner() const;
 
 private:
+    // Marks the session busy, and shows it, for the life of one read or write.
+    class BusyScope {
+    public:
+        explicit BusyScope(FileSession& session) : session_(session) {
+            session_.io_busy_ = true;
+            if (session_.busy_changed_) session_.busy_changed_(true);
+        }
+        ~BusyScope() {
+            session_.io_busy_ = false;
+            if (session_.busy_changed_) session_.busy_changed_(false);
+        }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        FileSession& session_;
+    };
+
     bool write_to(const std::string& path, FileCommandUi& ui);
     // Asks the save question and saves on Yes. False when the command must stop.
     bool save_first(FileCommandUi& ui, const Notice& question, Buttons buttons);
@@ -155,6 +176,7 @@ private:
     FileSettings settings_;
     TadsExporter tads_exporter_;
     std::function<void(const std::string&)> game_path_changed_;
+    std::function<void(bool)> busy_changed_;
 };
 
 // What opening a file with dangling references tells the author (once),

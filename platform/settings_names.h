@@ -17,5 +17,10 @@ inline constexpr char kSharedSection[] = "Shared";
 inline constexpr char kLocationKey[] = "Location";              // the Runner's folder
 inline constexpr char kGamePathKey[] = "Game Path";             // the adventure last chosen
 inline constexpr char kMasterPasswordKey[] = "Master Password"; // opens any adventure's debugger
+inline constexpr char kTutorialKey[] = "Tutorial";              // the tutorial's location
+
+// Where the tutorial is when the player or author has named no other place;
+// both programs offer the same one.
+inline constexpr char kDefaultTutorial[] = "https://vortan.example.org/tutorial/";
 
 }  // namespace vortan::platform

@@ -14,6 +14,11 @@ long long rgb_to_stored(std::uint32_t rgb) {
     return static_cast<long long>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
+std::string settings_location() {
+    const QSettings store(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication));
+    return store.fileName().toStdString();
+}
+
 SettingsSection::SettingsSection(const char* section)
     : settings_(std::make_unique<QSettings>(QString::fromLatin1(kSettingsOrganisation),
                                             QString::fromLatin1(kSettingsApplication))) {

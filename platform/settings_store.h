@@ -18,6 +18,9 @@ namespace vortan::platform {
 std::uint32_t stored_to_rgb(long long stored);
 long long rgb_to_stored(std::uint32_t rgb);
 
+// Where the store keeps its values (a file on this platform).
+std::string settings_location();
+
 class SettingsSection {
 public:
     explicit SettingsSection(const char* section);

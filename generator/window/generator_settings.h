@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "platform/settings_names.h"
+
 namespace vortan::generator {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -41,7 +43,7 @@ struct GeneratorSettings {
     }
 };
 
-inline constexpr char kDefaultTutorial[] = "https://vortan.example.org/tutorial/";
+using platform::kDefaultTutorial;
 
 GeneratorSettings read_generator_settings(const std::string& program_folder);
 // Writes what the quit sequence writes; false when the store could not be written.

@@ -31,6 +31,7 @@
 #include "generator/window/spell_checking.h"
 #include "generator/window_arrangement.h"
 #include "map/view/map_window.h"
+#include "platform/busy_pointer.h"
 #include "platform/desktop/program_icons.h"
 #include "runner/web/web_release.h"
 
@@ -104,6 +105,11 @@ GeneratorWindow::GeneratorWindow(std::string program_folder, QWidget* parent)
     session_.on_game_path_changed([this](const std::string& path) {
         settings_.game_path = path;
         write_game_path_setting(path);
+    });
+    // The busy pointer while an adventure or language resource is read or written.
+    session_.on_busy_changed([pointer = std::make_shared<std::optional<platform::BusyPointer>>()](bool busy) {
+        if (busy) pointer->emplace();
+        else pointer->reset();
     });
 
     mdi_ = new QMdiArea(this);

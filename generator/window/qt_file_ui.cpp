@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "generator/window/password_dialog.h"
+#include "platform/busy_pointer.h"
 #include "platform/file_filters.h"
 #include "platform/message_icons.h"
 
@@ -26,6 +27,7 @@ QString title_of(const Notice& n) { return n.title.empty() ? QString::fromLatin1
 }  // namespace
 
 Answer QtFileUi::ask(const Notice& question, Buttons buttons) {
+    const platform::OrdinaryPointer pointer;
     QMessageBox box(platform::message_box_icon(question.icon), title_of(question), qs(question.text),
                     QMessageBox::NoButton, parent_);
     switch (buttons) {
@@ -52,12 +54,14 @@ Answer QtFileUi::ask(const Notice& question, Buttons buttons) {
 }
 
 void QtFileUi::tell(const Notice& message) {
+    const platform::OrdinaryPointer pointer;
     QMessageBox box(platform::message_box_icon(message.icon), title_of(message), qs(message.text), QMessageBox::Ok,
                     parent_);
     box.exec();
 }
 
 std::optional<FileChoice> QtFileUi::choose_file(const FileDialogRequest& request, bool save) {
+    const platform::OrdinaryPointer pointer;
     QFileDialog dialog(parent_, qs(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -89,6 +93,7 @@ std::optional<FileChoice> QtFileUi::choose_save_file(const FileDialogRequest& re
 
 std::optional<std::string> QtFileUi::input_text(const std::string& prompt, const std::string& title,
                                                 const std::string& suggested) {
+    const platform::OrdinaryPointer pointer;
     bool ok = false;
     const QString text = QInputDialog::getText(parent_, qs(title), qs(prompt), QLineEdit::Normal, qs(suggested), &ok);
     if (!ok) return std::nullopt;
@@ -96,6 +101,7 @@ std::optional<std::string> QtFileUi::input_text(const std::string& prompt, const
 }
 
 std::string QtFileUi::enter_password(const std::string& prompt) {
+    const platform::OrdinaryPointer pointer;
     return ask_password(parent_, qs(prompt)).toStdString();
 }
 
@@ -107,6 +113,7 @@ bool QtFileUi::start_program(const std::string& program, const std::vector<std::
 }
 
 std::optional<std::string> QtFileUi::password() {
+    const platform::OrdinaryPointer pointer;
     const QString typed = ask_password(parent_, QStringLiteral("Please enter password"));
     if (typed.isNull()) return std::nullopt;
     return typed.toStdString();

@@ -1,7 +1,8 @@
 // The file commands' questions and dialogs as real message boxes, file
 // dialogs and input boxes over the Generator's main window, and the Runner
 // started as a detached process (no shell: the adventure path is one
-// argument, blanks and all).
+// argument, blanks and all). A dialog that comes up in the middle of a read
+// or write shows the ordinary pointer, not the busy one.
 #pragma once
 
 #include <QString>

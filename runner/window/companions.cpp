@@ -162,7 +162,10 @@ void Companions::adventure_loaded() {
             control_panel_action_->setEnabled(false);
         } else {
             control_panel_action_->setEnabled(true);
-            if (control_panel_) control_panel_->close_list();
+            if (control_panel_) {
+                control_panel_->close_list();
+                control_panel_->update_buttons();
+            }
         }
     }
     // An open debugger stays open only for an adventure anyone may look into.

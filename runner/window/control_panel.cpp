@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -84,6 +86,15 @@ ControlPanel::ControlPanel(const Adventure& adv, QWidget* main_window)
     actions->addWidget(tall_toggle_, 2, action_slot);
     layout->addLayout(compass);
     layout->addLayout(actions);
+    auto* counter_row = new QHBoxLayout;
+    auto* counter_caption = new QLabel(QStringLiteral("Turns:"), this);
+    counter_ = new QLabel(QStringLiteral("0"), this);
+    counter_->setObjectName(QStringLiteral("panel_counter"));
+    counter_->setAccessibleName(QStringLiteral("Turns"));
+    counter_caption->setBuddy(counter_);
+    counter_row->addWidget(counter_caption);
+    counter_row->addWidget(counter_, 1);
+    layout->addLayout(counter_row);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("panel_list"));
@@ -108,6 +119,7 @@ QPushButton* ControlPanel::button(const QString& caption) const {
 bool ControlPanel::list_open() const { return !list_->isHidden(); }
 
 void ControlPanel::update_buttons() {
+    counter_->setText(QString::number(adv_.turns));
     // Where the player is in no room the buttons stay as they were.
     if (!adv_.valid_room(adv_.player.room)) return;
     const std::array<bool, kDirections> enabled = enabled_direction_buttons(adv_);

@@ -1,7 +1,8 @@
 // The control panel: a small tool window of buttons that type commands for
 // the player. The direction buttons can be pressed only where the player's
 // room has a usable exit; the list buttons offer what may be examined,
-// picked up, put down, worn, removed or walked to, and type the choice.
+// picked up, put down, worn, removed or walked to, and type the choice. Its
+// counter shows how many turns the game has taken ("0" before the first).
 #pragma once
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 
 #include "runner/tools/control_panel.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -21,7 +23,7 @@ class ControlPanel : public QWidget {
 public:
     ControlPanel(const Adventure& adv, QWidget* main_window);
 
-    // The direction buttons as the player's room now allows.
+    // The direction buttons as the player's room now allows, and the counter.
     void update_buttons();
     // Fills the list for `list` and shows it ("Inventory" becomes "Cancel").
     void open_list(PanelList list);
@@ -29,6 +31,7 @@ public:
 
     QPushButton* button(const QString& caption) const;
     QListWidget* list() const { return list_; }
+    QLabel* counter() const { return counter_; }
     bool list_open() const;
 
 signals:
@@ -49,6 +52,7 @@ private:
     QPushButton* inventory_ = nullptr;
     QPushButton* tall_toggle_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLabel* counter_ = nullptr;
     PanelList list_kind_ = PanelList::kExamine;
 };
 

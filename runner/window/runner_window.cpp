@@ -35,10 +35,12 @@
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/tools/media_lookup.h"
+#include "runner/window/about_box.h"
 #include "runner/window/companions.h"
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
 #include "runner/window/picture_viewer.h"
+#include "runner/window/window_geometry.h"
 
 namespace vortan::runner {
 
@@ -87,16 +89,21 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
     pane_ = new OutputPane(central);
     pane_->setObjectName(QStringLiteral("output_pane"));
     pane_->setAccessibleName(QStringLiteral("Adventure text"));
-    layout->addWidget(pane_, 1);
-    auto* input_row = new QHBoxLayout;
-    input_ = new InputLine(central);
+    auto* input_area = new QWidget(central);
+    input_area->setObjectName(QStringLiteral("input_area"));
+    auto* input_row = new QHBoxLayout(input_area);
+    input_row->setContentsMargins(0, 0, 0, 0);
+    input_ = new InputLine(input_area);
     input_->setObjectName(QStringLiteral("input_line"));
-    ok_button_ = new QPushButton(QStringLiteral("OK"), central);
+    // The input line takes whatever height the player gives its area.
+    input_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ok_button_ = new QPushButton(QStringLiteral("OK"), input_area);
     ok_button_->setObjectName(QStringLiteral("ok_button"));
     ok_button_->setFocusPolicy(Qt::NoFocus);
     input_row->addWidget(input_, 1);
     input_row->addWidget(ok_button_);
-    layout->addLayout(input_row);
+    splitter_ = new PaneSplitter(pane_, input_area, central);
+    layout->addWidget(splitter_);
     setCentralWidget(central);
 
     for (int i = 0; i < 3; ++i) {
@@ -130,10 +137,8 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
     apply_colours();
     apply_input_font();
 
-    // Geometry in twips; a width at least the screen's opens maximised.
-    resize(std::max(twips_to_pixels(settings_.width), 320), std::max(twips_to_pixels(settings_.height), 240));
-    if (settings_.top > -1000 && settings_.left > -1000)
-        move(twips_to_pixels(settings_.left), twips_to_pixels(settings_.top));
+    splitter_->fit_input_area(engine_.output.output_size);
+    apply_stored_geometry(*this, settings_);
     update_menus();
     input_->setFocus();
 }
@@ -294,6 +299,7 @@ void RunnerWindow::apply_input_font() {
 void RunnerWindow::font_changed(int size) {
     engine_.output.output_size = std::min(size, 72);
     apply_input_font();
+    splitter_->fit_input_area(engine_.output.output_size);
 }
 
 void RunnerWindow::choose_colour(int which) {
@@ -314,6 +320,10 @@ void RunnerWindow::change_font() {
     engine_.settings.font_size = std::clamp(font.pointSize() > 0 ? font.pointSize() : 12, 4, 72);
     settings_.font_bold = font.bold();
     settings_.font_italic = font.italic();
+    settings_.runner.font_name = engine_.settings.font_name;
+    settings_.runner.font_size = engine_.settings.font_size;
+    // The chosen font is the player's from now on, whatever becomes of this run.
+    if (!options_.scripted) write_font_settings(settings_);
     engine_.output.output_face = engine_.settings.font_name;
     font_changed(engine_.settings.font_size);
 }
@@ -455,11 +465,8 @@ void RunnerWindow::adventure_information() {
 }
 
 void RunnerWindow::about_box() {
-    QMessageBox::about(this, QStringLiteral("About VORTAN Runner"),
-                       QStringLiteral("<b>VORTAN Runner</b><br>Version %1  Release %2<br><br>"
-                                      "Plays text adventures written with the VORTAN Generator.<br>"
-                                      "Free software, without any warranty.")
-                           .arg(QLatin1String(kProgramVersion), QLatin1String(kReleaseNumber)));
+    AboutBox box(engine_.paths, this);
+    box.exec();
 }
 
 void RunnerWindow::online_tutorial() {
@@ -731,14 +738,7 @@ WindowSettings RunnerWindow::current_settings() const {
     auto checked = [this](const char* id) { return findChild<QAction*>(QLatin1String(id))->isChecked(); };
     s.auto_complete = checked("auto_complete");
     companions_->store_settings(s);
-    if (isMaximized()) {
-        s.height = pixels_to_twips(height());
-    } else {
-        s.height = pixels_to_twips(height());
-        s.width = pixels_to_twips(width());
-    }
-    s.top = pixels_to_twips(y());
-    s.left = pixels_to_twips(x());
+    store_geometry(*this, s);
     return s;
 }
 

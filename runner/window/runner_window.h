@@ -33,6 +33,7 @@ namespace vortan::runner {
 class Companions;
 class InputLine;
 class OutputPane;
+class PaneSplitter;
 class PictureViewer;
 
 struct WindowOptions {
@@ -60,6 +61,8 @@ public:
     Engine& engine() { return engine_; }
     OutputPane* pane() const { return pane_; }
     InputLine* input_line() const { return input_; }
+    // The bar between the pane and the input line.
+    PaneSplitter* splitter() const { return splitter_; }
     QLabel* status_panel(int panel) const { return status_[panel - 1]; }
     // The settings as they stand now (what the window writes at exit).
     WindowSettings current_settings() const;
@@ -146,6 +149,7 @@ private:
 
     OutputPane* pane_ = nullptr;
     InputLine* input_ = nullptr;
+    PaneSplitter* splitter_ = nullptr;
     QPushButton* ok_button_ = nullptr;
     QLabel* status_[3] = {nullptr, nullptr, nullptr};
     QMenu* adventure_menu_ = nullptr;

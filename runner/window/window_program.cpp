@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "platform/desktop/program_icons.h"
 #include "runner/output/output.h"
@@ -15,6 +16,7 @@
 #include "runner/window/association_offer.h"
 #include "runner/window/output_pane.h"
 #include "runner/window/runner_window.h"
+#include "runner/window/start_up.h"
 
 namespace vortan::runner {
 
@@ -49,6 +51,12 @@ bool save_screenshot(RunnerWindow& window, const std::string& adventure,
     return true;
 }
 
+QPointer<platform::SplashWindow> show_runner_splash(const RunnerPaths& paths) {
+    if (paths.safe_mode()) return nullptr;
+    return platform::SplashWindow::show_splash(QStringLiteral("VORTAN Runner"),
+                                               QStringLiteral("Version ") + QLatin1String(kProgramVersion));
+}
+
 int run_window_program(int argc, char** argv, const WindowProgramOptions& options) {
     // A screenshot needs no screen.
     if (!options.screenshot.empty() && !display_available()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,14 +68,14 @@ int run_window_program(int argc, char** argv, const WindowProgramOptions& option
     window_options.seed = options.seed;
     window_options.program_folder = options.program_folder;
     window_options.scripted = !options.screenshot.empty();
-    WindowSettings settings = window_options.scripted ? WindowSettings{} : read_window_settings();
-    RunnerWindow window(settings, window_options);
-    window.engine().paths = locate_runner_paths(options.program_folder, [](const char* name) {
+    const RunnerPaths paths = locate_runner_paths(options.program_folder, [](const char* name) {
         return static_cast<const char*>(std::getenv(name));
     });
-    if (!options.transcript.empty() && !start_transcript(window.engine(), options.transcript)) return 1;
 
-    if (!options.screenshot.empty()) {
+    if (window_options.scripted) {
+        RunnerWindow window(WindowSettings{}, window_options);
+        window.engine().paths = paths;
+        if (!options.transcript.empty() && !start_transcript(window.engine(), options.transcript)) return 1;
         std::string error;
         if (!save_screenshot(window, options.adventure, options.commands, options.screenshot, error)) {
             std::cerr << "taleplay: " << error << "\n";
@@ -75,15 +83,33 @@ int run_window_program(int argc, char** argv, const WindowProgramOptions& option
         }
         return 0;
     }
-    window.show();
-    // Start-up checks the file types, unless in safe mode or told not to.
-    if (settings.check_associations && !window.engine().paths.safe_mode())
-        offer_file_associations(&window, settings, runner_program_path(options.program_folder));
-    // The adventure's own questions (name, gender) come after the window is up.
-    if (!window.start(options.adventure)) {
-        // The reasons were shown; the window stays for the player to open another.
-    }
-    if (window.engine().finished()) return 0;
+
+    // In safe mode there is no splash and no check of the file types.
+    QPointer<platform::SplashWindow> splash = show_runner_splash(paths);
+    WindowSettings settings;
+    std::unique_ptr<RunnerWindow> window;
+    bool transcript_started = true;
+    if (!run_start_up_stage(1, [&] { settings = read_window_settings(); }, splash)) return 1;
+    if (!run_start_up_stage(2, [&] {
+            window = std::make_unique<RunnerWindow>(settings, window_options);
+            window->engine().paths = paths;
+            if (splash) splash->set_main_window(window.get());
+            if (!options.transcript.empty()) transcript_started = start_transcript(window->engine(), options.transcript);
+        }, splash))
+        return 1;
+    if (!transcript_started) return 1;
+    if (!run_start_up_stage(3, [&] { window->show(); }, splash)) return 1;
+    if (!run_start_up_stage(4, [&] {
+            // The splash goes by itself once the window shows, question or not.
+            if (settings.check_associations && !paths.safe_mode())
+                offer_file_associations(window.get(), settings, runner_program_path(options.program_folder));
+        }, splash))
+        return 1;
+    // The adventure's own questions (name, gender) come after the window is up;
+    // when it cannot be played the reasons were shown and the window stays for
+    // the player to open another.
+    if (!run_start_up_stage(5, [&] { window->start(options.adventure); }, splash)) return 1;
+    if (window->engine().finished()) return 0;
     return app.exec();
 }
 

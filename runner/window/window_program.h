@@ -2,12 +2,18 @@
 // is there (or a screenshot is asked for).
 #pragma once
 
+#include <QPointer>
 #include <string>
 #include <vector>
 
+#include "platform/splash_window.h"
+#include "runner/state/paths.h"
 #include "runner/tools/window_launch.h"
 
 namespace vortan::runner {
+
+// The splash shown at start-up; none in safe mode (the marker file found).
+QPointer<platform::SplashWindow> show_runner_splash(const RunnerPaths& paths);
 
 int run_window_program(int argc, char** argv, const WindowProgramOptions& options);
 

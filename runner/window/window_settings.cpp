@@ -42,7 +42,8 @@ WindowSettings read_window_settings() {
 
     SettingsSection shared(platform::kSharedSection);
     s.runner.game_path = shared.read_text(platform::kGamePathKey, "");
-    s.tutorial = shared.read_text("Tutorial", "");
+    s.tutorial = shared.read_text(platform::kTutorialKey, platform::kDefaultTutorial);
+    if (s.tutorial.empty()) s.tutorial = platform::kDefaultTutorial;
     return s;
 }
 
@@ -70,9 +71,19 @@ bool write_window_settings(const WindowSettings& s, const std::string& program_f
 
     SettingsSection shared(platform::kSharedSection);
     shared.write_text(platform::kGamePathKey, s.runner.game_path);
-    if (!s.tutorial.empty()) shared.write_text("Tutorial", s.tutorial);
+    // "Tutorial" is written when the player names a new place, never here:
+    // an untouched default stays the programs' own.
     if (!program_folder.empty()) shared.write_text(platform::kLocationKey, program_folder);
     return shared.sync() && ok;
+}
+
+bool write_font_settings(const WindowSettings& s) {
+    SettingsSection runner(platform::kRunnerSection);
+    runner.write_text("FontName", s.runner.font_name);
+    runner.write_bool("FontBold", s.font_bold);
+    runner.write_bool("FontItalic", s.font_italic);
+    runner.write_number("Font size", s.runner.font_size);
+    return runner.sync();
 }
 
 void save_runner_flag(const char* key, bool value) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/settings_names.h"
 #include "runner/game/engine.h"
 
 namespace vortan::runner {
@@ -27,13 +28,15 @@ struct WindowSettings {
     // Window geometry in twips; below -999 means not stored.
     long long top = -1000, left = -1000;
     long long height = 7500, width = 8700;
-    std::string tutorial;
+    std::string tutorial = platform::kDefaultTutorial;  // "Shared"/"Tutorial"
 };
 
 // Reads both sections; missing or unreadable values take their defaults.
 WindowSettings read_window_settings();
 // Writes what the window keeps at exit; false when the store could not be written.
 bool write_window_settings(const WindowSettings& settings, const std::string& program_folder);
+// The player's font, saved as soon as it is chosen.
+bool write_font_settings(const WindowSettings& settings);
 // The single toggles saved when the player changes them.
 void save_runner_flag(const char* key, bool value);
 void save_shared_text(const char* key, const std::string& value);
