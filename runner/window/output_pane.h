@@ -20,6 +20,12 @@ namespace vortan::runner {
 // they are, "www." ones as http, an e-mail address as "mailto:"; nothing else.
 std::optional<std::string> link_for_word(const std::string& word);
 
+// The word of `paragraph` at `position`: back to a blank, "(" or a double
+// quote, forward to a blank, ",", "!", ")", a double quote or a "." that ends
+// it (a "." with more of the word after it belongs to it, as in an address).
+// Question marks, colons, semicolons and quotes at its end are left off.
+QString word_at(const QString& paragraph, int position);
+
 class OutputPane : public QTextEdit {
     Q_OBJECT
 public:
@@ -43,12 +49,23 @@ public:
     // marker, and the next page starts with it.
     void resume_after_more();
 
+    // Clears the selection and puts the caret at the end of the text; the
+    // page in view stays where it is.
+    void caret_to_end();
+
 signals:
-    void link_activated(const QString& url);
+    // A left click on a word (not the end of a drag that selected text).
+    void word_clicked(const QString& word, const QPoint& global_position);
+    // A right click anywhere in the pane.
+    void command_menu_requested(const QPoint& global_position);
+    void double_clicked();
     void typed_key(QKeyEvent* event);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -75,6 +92,7 @@ private:
     QTextDocumentFragment held_back_;
     QTextBlockFormat held_back_format_;  // of the paragraph the held-back text starts in
     bool holding_back_ = false;
+    bool release_ends_double_click_ = false;
 };
 
 }  // namespace vortan::runner
