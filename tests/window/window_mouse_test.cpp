@@ -277,7 +277,7 @@ TEST_F(MouseTest, TheRightClickMenuOffersTheCommonCommands) {
     }
     EXPECT_EQ(input(), QStringLiteral("Open lamp "));
     QTest::mouseClick(ok_button(), Qt::LeftButton);
-    EXPECT_TRUE(pane_text().contains(QStringLiteral("\nOpen lamp\n")));
+    EXPECT_TRUE(pane_text().contains(QStringLiteral("\nOpen lamp \n")));  // entered as it stood
     EXPECT_TRUE(ok_button()->isHidden());
 
     window.input_line()->setText(QStringLiteral("half typed"));
