@@ -206,7 +206,8 @@ TEST_F(MouseTest, AnEntryChosenIsTypedOrLeftInTheInputLine) {
     EXPECT_EQ(input(), QStringLiteral("Ask Bob about "));
     EXPECT_EQ(pane_text(), before);
     EXPECT_FALSE(ok_button()->isHidden());
-    EXPECT_TRUE(window.input_line()->hasFocus());
+    // The window's focus is on the input line (whether or not the window is active).
+    EXPECT_EQ(window.focusWidget(), window.input_line());
     EXPECT_EQ(window.input_line()->cursorPosition(), input().size());
 
     // The OK button enters the line and goes.
@@ -328,11 +329,10 @@ TEST_F(MouseTest, NothingHappensWhenTheAdventureSwitchesTheMouseOff) {
 
 TEST_F(MouseTest, ADoubleClickGoesBackToTheInputLine) {
     runner::RunnerWindow& window = open_mice();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.input_line()->setText(QStringLiteral("look"));
     runner::OutputPane* pane = window.pane();
     pane->setFocus();
+    ASSERT_EQ(window.focusWidget(), pane);
     QTextCursor some(pane->document());
     some.setPosition(2);
     some.setPosition(6, QTextCursor::KeepAnchor);
@@ -340,7 +340,7 @@ TEST_F(MouseTest, ADoubleClickGoesBackToTheInputLine) {
 
     // Below the last line of text: no word is clicked.
     double_click(pane->viewport(), QPoint(pane->viewport()->width() / 2, pane->viewport()->height() - 4));
-    EXPECT_TRUE(window.input_line()->hasFocus());
+    EXPECT_EQ(window.focusWidget(), window.input_line());
     EXPECT_FALSE(pane->textCursor().hasSelection());
     EXPECT_EQ(pane->textCursor().position(), pane->document()->characterCount() - 1);
     EXPECT_EQ(input(), QStringLiteral("look"));
