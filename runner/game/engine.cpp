@@ -34,6 +34,12 @@ bool Engine::open_adventure(const std::string& path) {
 
 void Engine::enter(const std::string& typed_line) { enter_typed_line(*this, typed_line); }
 
+void Engine::key_after_end() {
+    if (!game.playing || game.ended == kPlaying) return;
+    turn.command.clear();
+    evaluate_line(*this);
+}
+
 bool Engine::request_quit() { return quit_sequence(*this); }
 
 }  // namespace vortan::runner

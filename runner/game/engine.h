@@ -31,6 +31,9 @@ struct Engine : EngineState {
     bool open_adventure(const std::string& path);
     // The input line's Enter with the player's text.
     void enter(const std::string& typed_line);
+    // A key pressed after the closing text of a game: what follows the end
+    // (the high-score table, then play again, quit or another adventure).
+    void key_after_end();
     // The quit sequence; true when the program may end now.
     bool request_quit();
     bool finished() const { return game.program_ending; }

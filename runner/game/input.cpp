@@ -69,6 +69,13 @@ void evaluate_line(EngineState& engine) {
     const Adventure& adv = engine.adv;
     if (engine.game.playing && adv.valid_room(adv.player.room))
         engine.front.set_status(1, " " + strip_tags(adv.room(adv.player.room).short_desc));
+    // Until the next key ends it, panel 1 tells how the game ended.
+    switch (engine.game.ended) {
+    case kWon: engine.front.set_status(1, "Congratulations!"); break;
+    case kKilled: engine.front.set_status(1, "You are dead!"); break;
+    case kEndedWithoutWin: engine.front.set_status(1, "Game ended"); break;
+    default: break;
+    }
     engine.front.mark_pause_point();
 }
 

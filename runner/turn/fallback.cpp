@@ -11,6 +11,7 @@
 #include "runner/text/words.h"
 #include "runner/state/object_queries.h"
 #include "runner/turn/font_size.h"
+#include "runner/turn/help_boxes.h"
 #include "runner/turn/undo.h"
 #include "runner/world/locating.h"
 #include "runner/world/other_verbs.h"
@@ -143,8 +144,7 @@ Fallback fallback_commands(EngineState& engine) {
     if (is_one_of(command, {"about", "info", "author", "information"})) {
         turn.no_time = true;
         reply = "So there you go!";
-        engine.front.message_box(
-            Notice{Icon::kInformation, "About " + adv.title, adv.title + kNl + "by " + adv.author}, Buttons::kOk);
+        engine.front.message_box(adventure_information_notice(adv), Buttons::kOk);
     }
     if (is_one_of(command, {"quit", "bye", "end"})) {
         turn.no_time = true;

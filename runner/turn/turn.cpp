@@ -3,6 +3,7 @@
 #include "runner/state/engine_state.h"
 #include "runner/turn/command_prep.h"
 #include "runner/turn/fallback.h"
+#include "runner/turn/help_boxes.h"
 #include "runner/output/output.h"
 #include "runner/text/sentences.h"
 #include "runner/turn/task_matching.h"
@@ -73,12 +74,7 @@ Fallback other_handlers(EngineState& engine) {
     if (command == "hint") hints_command(engine);
     if (command == "commands" || command == "help") {
         turn.reply_text = "Failing that, try asking someone!";
-        engine.front.message_box(
-            Notice{Icon::kInformation, "Commands",
-                   "Type what you want to do, such as \"take lamp\", \"north\", \"look\" or "
-                   "\"inventory\".  Several commands may be typed on one line, separated by "
-                   "commas or \"then\"."},
-            Buttons::kOk);
+        engine.front.message_box(commands_help_notice(), Buttons::kOk);
     }
     if (command == "clear" || command == "cls" || command == "clr") {
         clear_screen(engine);

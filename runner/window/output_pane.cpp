@@ -1,6 +1,7 @@
 #include "runner/window/output_pane.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vortan::runner {
 
@@ -28,7 +30,13 @@ Qt::Alignment to_qt(Align align) {
     return Qt::AlignLeft;
 }
 
-bool is_word_char(QChar ch) { return !ch.isSpace() && ch != QLatin1Char('"') && ch != QLatin1Char('<') && ch != QLatin1Char('>'); }
+// A word of the pane ends at a blank or a double quote either way, at an
+// opening bracket backwards and at these forwards.
+bool starts_word_after(QChar ch) { return ch.isSpace() || ch == QLatin1Char('"') || ch == QLatin1Char('('); }
+bool ends_word_at(QChar ch) {
+    return ch.isSpace() || ch == QLatin1Char('"') || ch == QLatin1Char(',') || ch == QLatin1Char('!') ||
+           ch == QLatin1Char(')');
+}
 
 }  // namespace
 
@@ -59,6 +67,23 @@ std::optional<std::string> link_for_word(const std::string& raw) {
         return std::nullopt;
     if (scheme != QLatin1String("mailto") && url.host().isEmpty()) return std::nullopt;
     return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
+QString word_at(const QString& paragraph, int position) {
+    const int size = static_cast<int>(paragraph.size());
+    position = std::clamp(position, 0, size);
+    int start = position;
+    while (start > 0 && !starts_word_after(paragraph.at(start - 1))) --start;
+    int end = position;
+    while (end < size && !ends_word_at(paragraph.at(end))) {
+        // A full stop ends the word unless more of the word follows it.
+        if (paragraph.at(end) == QLatin1Char('.') && (end + 1 == size || ends_word_at(paragraph.at(end + 1)))) break;
+        ++end;
+    }
+    QString word = paragraph.mid(start, end - start);
+    while (!word.isEmpty() && QStringLiteral("?:;'.").contains(word.back())) word.chop(1);
+    while (!word.isEmpty() && word.front() == QLatin1Char('\'')) word.remove(0, 1);
+    return word;
 }
 
 OutputPane::OutputPane(QWidget* parent) : QTextEdit(parent) {
@@ -251,18 +276,44 @@ void OutputPane::scroll_to_unread() {
         bar->setValue(std::min(bar->maximum(), static_cast<int>(std::floor(unread_top()))));
 }
 
+void OutputPane::caret_to_end() {
+    const int shown_from = verticalScrollBar()->value();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+    verticalScrollBar()->setValue(shown_from);
+}
+
+void OutputPane::mousePressEvent(QMouseEvent* event) {
+    release_ends_double_click_ = false;  // a new click
+    QTextEdit::mousePressEvent(event);
+}
+
 void OutputPane::mouseReleaseEvent(QMouseEvent* event) {
     QTextEdit::mouseReleaseEvent(event);
+    if (std::exchange(release_ends_double_click_, false)) return;
     if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
-    QTextCursor at = cursorForPosition(event->position().toPoint());
-    const QString block = at.block().text();
-    int pos = at.positionInBlock();
-    int start = pos, end = pos;
-    while (start > 0 && is_word_char(block.at(start - 1))) --start;
-    while (end < block.size() && is_word_char(block.at(end))) ++end;
-    if (start == end) return;
-    if (std::optional<std::string> url = link_for_word(block.mid(start, end - start).toStdString()))
-        emit link_activated(QString::fromStdString(*url));
+    // Only a click on a character counts, not one beside the end of a line.
+    const QPoint in_document =
+        event->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int position = document()->documentLayout()->hitTest(in_document, Qt::ExactHit);
+    if (position < 0) return;
+    const QTextBlock block = document()->findBlock(position);
+    const QString word = word_at(block.text(), position - block.position());
+    if (!word.isEmpty()) emit word_clicked(word, event->globalPosition().toPoint());
+}
+
+void OutputPane::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Not the toolkit's word selection: the caret goes to the end.
+    release_ends_double_click_ = true;
+    caret_to_end();
+    emit double_clicked();
+    event->accept();
+}
+
+void OutputPane::contextMenuEvent(QContextMenuEvent* event) {
+    emit command_menu_requested(event->globalPos());
+    event->accept();
 }
 
 void OutputPane::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,12 @@ namespace vortan::runner {
 // they are, "www." ones as http, an e-mail address as "mailto:"; nothing else.
 std::optional<std::string> link_for_word(const std::string& word);
 
+// The word of `paragraph` at `position`: back to a blank, "(" or a double
+// quote, forward to a blank, ",", "!", ")", a double quote or a "." that ends
+// it (a "." with more of the word after it belongs to it, as in an address).
+// Question marks, colons, semicolons and quotes at its end are left off.
+QString word_at(const QString& paragraph, int position);
+
 class OutputPane : public QTextEdit {
     Q_OBJECT
 public:
@@ -55,13 +61,23 @@ public:
     // echo of the typed command), for the window to announce; blank when
     // nothing new was added.
     QString take_unannounced_text();
+    // Clears the selection and puts the caret at the end of the text; the
+    // page in view stays where it is.
+    void caret_to_end();
 
 signals:
-    void link_activated(const QString& url);
+    // A left click on a word (not the end of a drag that selected text).
+    void word_clicked(const QString& word, const QPoint& global_position);
+    // A right click anywhere in the pane.
+    void command_menu_requested(const QPoint& global_position);
+    void double_clicked();
     void typed_key(QKeyEvent* event);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -91,6 +107,7 @@ private:
     bool plain_text_ = false;
     QFont player_font_;
     int announced_to_ = 0;  // the end of the text already announced
+    bool release_ends_double_click_ = false;
 };
 
 }  // namespace vortan::runner

@@ -74,7 +74,7 @@ PictureViewer::PictureViewer(bool keep_settings, QWidget* parent)
                       runner.read_bool("pic_stretch", false));
     size_ = toggle("pic_size", QStringLiteral("Size window to picture"),
                    runner.read_bool("pic_size", false) && !stretch_->isChecked());
-    stay_ = toggle("pic_stay", QStringLiteral("Stay on top"), runner.read_bool("pic_stay", false));
+    stay_ = toggle("pic_stay", QStringLiteral("Stay on top"), runner.read_bool("pic_stay", true));
 
     // Stretching and sizing the window to the picture exclude each other.
     connect(stretch_, &QAction::toggled, this, [this](bool on) {
@@ -132,12 +132,15 @@ void PictureViewer::save_flag(const char* key, bool on) {
 
 void PictureViewer::restore_geometry() {
     platform::SettingsSection runner(platform::kRunnerSection);
-    const long long width = runner.read_number("pic.width", 0), height = runner.read_number("pic.height", 0);
+    long long width = runner.read_number("pic.width", kDefaultWidthTwips);
+    long long height = runner.read_number("pic.height", kDefaultHeightTwips);
     if (width <= 0 || height <= 0) {
-        resize(320, 240);
-        return;
+        width = kDefaultWidthTwips;
+        height = kDefaultHeightTwips;
     }
-    move(twips_to_pixels(runner.read_number("pic.left", 0)), twips_to_pixels(runner.read_number("pic.top", 0)));
+    // A place below -999 was never stored.
+    const long long top = runner.read_number("pic.top", -1000), left = runner.read_number("pic.left", -1000);
+    if (top > -1000 && left > -1000) move(twips_to_pixels(left), twips_to_pixels(top));
     resize(twips_to_pixels(width), twips_to_pixels(height));
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && twips_to_pixels(width) >= screen->geometry().width()) setWindowState(Qt::WindowMaximized);

@@ -16,6 +16,10 @@ class PictureArea;
 class PictureViewer : public QWidget {
     Q_OBJECT
 public:
+    // The size of a viewer that has never been closed, in twips.
+    static constexpr long long kDefaultWidthTwips = 4920;
+    static constexpr long long kDefaultHeightTwips = 4530;
+
     // `keep_settings` false: nothing is written to the settings store.
     explicit PictureViewer(bool keep_settings, QWidget* parent = nullptr);
     ~PictureViewer() override;

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <filesystem>
 
 #include "model/taf_reader.h"
@@ -36,6 +37,7 @@
 #include "runner/text/sentences.h"
 #include "runner/tools/media_lookup.h"
 #include "runner/window/about_box.h"
+#include "runner/turn/help_boxes.h"
 #include "runner/window/companions.h"
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
@@ -124,11 +126,10 @@ RunnerWindow::RunnerWindow(WindowSettings settings, WindowOptions options, QWidg
         input_->setFocus();
         QApplication::sendEvent(input_, event);
     });
-    connect(pane_, &OutputPane::link_activated, this,
-            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
 
     companions_ = std::make_unique<Companions>(*this, options_.scripted);
     build_menus();
+    connect_pane_mouse();
     input_->completer = [this](const std::string& line) -> std::optional<Completion> {
         const QAction* option = findChild<QAction*>(QStringLiteral("auto_complete"));
         if (!engine_.game.playing || !option->isChecked() || !option->isEnabled()) return std::nullopt;
@@ -257,8 +258,11 @@ void RunnerWindow::build_menus() {
 void RunnerWindow::update_menus() {
     auto action = [this](const char* id) { return findChild<QAction*>(QLatin1String(id)); };
     const bool loaded = engine_.game.playing || !engine_.game.adventure_file.empty();
-    const bool waiting_now = wait_loop_ != nullptr;
-    // No second turn may start while the engine waits for a key or a time.
+    // No second turn may start while the engine waits for a key or a time,
+    // nor between the closing text of a game and the end of what follows it.
+    const bool game_over = concluding_game_ || (engine_.game.playing && engine_.game.ended != kPlaying);
+    const bool waiting_now = wait_loop_ != nullptr || game_over;
+    if (!wait_loop_) input_->set_waiting_for_key(game_over && !concluding_game_);
     adventure_menu_->setEnabled(!waiting_now);
     adventure_menu_->menuAction()->setEnabled(!waiting_now);
     for (QAction* a : adventure_menu_->actions()) a->setEnabled(!waiting_now);
@@ -445,24 +449,10 @@ void RunnerWindow::status_clicked(int panel) {
 
 // ---- help ------------------------------------------------------------------
 
-void RunnerWindow::commands_help() {
-    message_box({Icon::kInformation, "Adventure Commands",
-                 "Typical commands used in this adventure:\r\n\r\n"
-                 "[N]orth    [E]ast    [S]outh    [W]est    [U]p    [D]own    [In]    [O]ut   [L]ook   [Exits]\r\n"
-                 "E[x]amine <object>    [Get <object>]    [Drop <object>]    [...it]    [...all]    [Where is <object>]\r\n"
-                 "[Give <object> to <character>]   [Goto <place>]   [Open...]    [Close...]    [Ask <character> about <subject>]\r\n"
-                 "[Wear <object>]    [Remove <object>]    [I]nventory   [Put <object> into <object>]   [Remove <object> from <object>]\r\n"
-                 "\r\n"
-                 "[Inc font]    [Dec font]    [Open game]    [Save game]"},
-                Buttons::kOk);
-}
+// The same boxes as the typed "help" and "about".
+void RunnerWindow::commands_help() { message_box(commands_help_notice(), Buttons::kOk); }
 
-void RunnerWindow::adventure_information() {
-    const Adventure& adv = engine_.adv;
-    message_box({Icon::kInformation, kTitle,
-                 "Title: " + strip_tags(adv.title) + "\r\nAuthor: " + adv.author + "\r\nLast updated: " + adv.save_date},
-                Buttons::kOk);
-}
+void RunnerWindow::adventure_information() { message_box(adventure_information_notice(engine_.adv), Buttons::kOk); }
 
 void RunnerWindow::about_box() {
     AboutBox box(engine_.paths, this);
@@ -655,7 +645,22 @@ bool RunnerWindow::wait_key() {
 }
 
 void RunnerWindow::key_arrived() {
-    if (wait_loop_ && input_->isEnabled()) wait_loop_->quit();
+    if (wait_loop_) {
+        if (input_->isEnabled()) wait_loop_->quit();
+        return;
+    }
+    if (engine_.game.playing && engine_.game.ended != kPlaying) key_after_end();
+}
+
+// "[Press any key to end]": any key, not only Enter.
+void RunnerWindow::key_after_end() {
+    if (in_engine_) return;
+    concluding_game_ = true;
+    update_menus();
+    run_engine([this] {
+        engine_.key_after_end();
+        concluding_game_ = false;
+    });
 }
 
 void RunnerWindow::timed_wait(int tenths) {
@@ -677,9 +682,9 @@ void RunnerWindow::timed_wait(int tenths) {
 platform::SoundPlayers& RunnerWindow::sounds() {
     if (!sounds_) {
         sounds_ = new platform::SoundPlayers(this);
-        sounds_->on_unplayable = [this](const std::string& file) {
-            if (options_.scripted) return;
-            message_box({Icon::kInformation, "", "This sound cannot be played here: " + file}, Buttons::kOk);
+        // The player hears nothing; the author finds the reason on standard error.
+        sounds_->on_unplayable = [](const std::string& file) {
+            std::fprintf(stderr, "taleplay: this sound cannot be played: %s\n", file.c_str());
         };
     }
     return *sounds_;
@@ -699,8 +704,8 @@ void RunnerWindow::stop_sounds() {
 }
 
 // A picture is looked for where the sounds are (its own subfolder being
-// "graphics"); one that cannot be found or read shows nothing and is noted
-// once a file.
+// "graphics"); one that cannot be found or read shows nothing to the player
+// and is noted once on standard error for the author.
 void RunnerWindow::show_picture(const std::string& name) {
     if (!settings_.graphics || name.empty()) return;
     std::optional<std::string> file = find_media_file(name, engine_.game.adventure_file, MediaKind::kPicture);
@@ -709,12 +714,15 @@ void RunnerWindow::show_picture(const std::string& name) {
         connect(picture_.get(), &PictureViewer::key_typed, this, [this](const QString& text) {
             activateWindow();
             input_->setFocus();
-            input_->insert(text);
+            if (engine_.game.playing && engine_.game.ended != kPlaying)
+                key_after_end();
+            else
+                input_->insert(text);
         });
     }
     if (!file || !picture_->load(QString::fromStdString(*file))) {
-        if (pictures_reported_.insert(name).second && !options_.scripted)
-            message_box({Icon::kInformation, "", "This picture cannot be shown here: " + name}, Buttons::kOk);
+        if (pictures_reported_.insert(name).second)
+            std::fprintf(stderr, "taleplay: this picture cannot be shown: %s\n", name.c_str());
         return;
     }
     picture_->present();

@@ -16,6 +16,7 @@
 #include "runner/game/engine.h"
 #include "runner/state/frontend.h"
 #include "runner/state/random_source.h"
+#include "runner/tools/word_click.h"
 #include "runner/window/window_settings.h"
 
 class QAction;
@@ -111,6 +112,14 @@ private:
     // Saved games, undo and high scores (runner_window_game.cpp).
     void add_game_commands(QMenu* adventure);
     void add_hiscore_commands(QMenu* options);
+    // The mouse in the output pane and the OK button (runner_window_mouse.cpp).
+    void connect_pane_mouse();
+    bool mouse_commands_allowed() const;
+    void word_clicked(const QString& word, const QPoint& global_position);
+    void command_menu_requested(const QPoint& global_position);
+    void carry_out(const ClickChoice& choice);
+    // The key after the closing text of a game.
+    void key_after_end();
     QAction* add_action(QMenu* menu, const char* id, const QString& caption,
                         const QKeySequence& shortcut = {});
     QAction* add_toggle(QMenu* menu, const char* id, const QString& caption, bool checked,
@@ -164,6 +173,7 @@ private:
     bool close_requested_ = false;
     bool closing_ = false;
     bool pausing_ = false;
+    bool concluding_game_ = false;  // the key after the closing text is being answered
 };
 
 }  // namespace vortan::runner

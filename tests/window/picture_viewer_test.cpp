@@ -2,10 +2,12 @@
 // their own size, the two sizing options exclude each other, and the
 // options and the window's place are kept in the settings store.
 #include <QAction>
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,29 +89,42 @@ TEST_F(PictureViewerTest, APictureIsShownAtItsOwnSize) {
     EXPECT_EQ(viewer->client_size(), QSize(37, 23));
 }
 
-TEST_F(PictureViewerTest, AMissingOrUnreadablePictureIsNotedOnce) {
+TEST_F(PictureViewerTest, AMissingOrUnreadablePictureIsSilentForThePlayer) {
     runner::RunnerWindow& window = open_in_folder();
-    int notices = 0;
-    auto answer = [&notices](QWidget* modal) {
-        ++notices;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            EXPECT_TRUE(box->text().contains(QStringLiteral("missing.png")) ||
-                        box->text().contains(QStringLiteral("broken.png")));
-        }
-        modal->close();
-    };
-    when_dialog_opens(answer);
+    ModalCounter dialogs;
+    ::testing::internal::CaptureStderr();
     window.show_picture("missing.png");
-    EXPECT_EQ(notices, 1);
-    window.show_picture("missing.png");  // noted already: no second box
-    EXPECT_EQ(notices, 1);
+    window.show_picture("missing.png");  // noted already
+    window.show_picture("broken.png");
+    QTest::qWait(50);
+    const std::string noted = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dialogs.opened, 0);
     ASSERT_NE(window.picture_viewer(), nullptr);
     EXPECT_FALSE(window.picture_viewer()->isVisible());
+    // For the author: one line on standard error a picture.
+    EXPECT_EQ(std::count(noted.begin(), noted.end(), '\n'), 2) << noted;
+    EXPECT_NE(noted.find("missing.png"), std::string::npos) << noted;
+    EXPECT_NE(noted.find("broken.png"), std::string::npos) << noted;
 
-    when_dialog_opens(answer);
-    window.show_picture("broken.png");
-    EXPECT_EQ(notices, 2);
-    EXPECT_FALSE(window.picture_viewer()->isVisible());
+    // A picture that exists is still shown afterwards.
+    window.show_picture("door.png");
+    EXPECT_TRUE(window.picture_viewer()->isVisible());
+}
+
+TEST_F(PictureViewerTest, ANewViewerStaysOnTopAtItsDefaultSize) {
+    {
+        QSettings store(QStringLiteral("VORTAN"), QStringLiteral("VORTAN"));
+        store.beginGroup(QStringLiteral("Runner"));
+        for (const char* key : {"pic_stay", "pic.top", "pic.left", "pic.width", "pic.height"})
+            store.remove(QLatin1String(key));
+    }
+    runner::PictureViewer viewer(false);
+    EXPECT_TRUE(viewer.stay_on_top());
+    EXPECT_TRUE(viewer.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(viewer.size(), QSize(runner::twips_to_pixels(runner::PictureViewer::kDefaultWidthTwips),
+                                   runner::twips_to_pixels(runner::PictureViewer::kDefaultHeightTwips)));
+    EXPECT_EQ(runner::PictureViewer::kDefaultWidthTwips, 4920);
+    EXPECT_EQ(runner::PictureViewer::kDefaultHeightTwips, 4530);
 }
 
 TEST_F(PictureViewerTest, StretchAndSizeSwitchEachOtherOff) {

@@ -88,6 +88,25 @@ private:
     QTimer timer_;
 };
 
+// Counts the modal dialogs that open while it lives, and closes each one.
+class ModalCounter {
+public:
+    ModalCounter() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++opened;
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    int opened = 0;
+
+private:
+    QTimer timer_;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { test_app(); }

@@ -83,5 +83,25 @@ TEST_F(WindowTest, ASoundIsStartedAndStoppedWithoutASoundCard) {
     window.findChild<QAction*>(QStringLiteral("enable_sound"))->setChecked(true);
 }
 
+TEST_F(WindowTest, AMissingOrUnplayableSoundIsSilentForThePlayer) {
+    QTemporaryDir folder;
+    QFile junk(folder.filePath(QStringLiteral("broken.wav")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a sound");
+    junk.close();
+
+    runner::RunnerWindow& window = open(styled_cellar());
+    window.engine().game.adventure_file = folder.filePath(QStringLiteral("Cave.taf")).toStdString();
+    ModalCounter dialogs;
+    window.play_sound("missing.wav");
+    window.play_sound("broken.wav");
+    // The player may report a damaged file a moment later.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 500 && window.sounds().tag(0) == "broken.wav") QTest::qWait(20);
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs.opened, 0);
+}
+
 }  // namespace
 }  // namespace vortan::testing
