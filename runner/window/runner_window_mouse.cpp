@@ -2,11 +2,14 @@
 // what can be done with it, a right click the common commands, a double
 // click goes back to the input line; web and mail addresses open through
 // the desktop. The OK button enters a line that a mouse action left in the
-// input line. None of it when the adventure switches the mouse off.
+// input line, and stays while a screen reader is connected. None of it when
+// the adventure switches the mouse off.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPushButton>
 #include <QUrl>
+#include <functional>
 
 #include "runner/window/input_line.h"
 #include "runner/window/output_pane.h"
@@ -34,10 +37,36 @@ const ClickChoice* choose_from_menu(QWidget* parent, const char* name, const std
     return &choices[static_cast<size_t>(chosen->data().toInt())];
 }
 
+// Follows whether a screen reader is connected and tells the window when
+// that changes; it lives as long as the window it is given.
+class ScreenReaderWatch : public QObject, public QAccessible::ActivationObserver {
+public:
+    ScreenReaderWatch(QObject* window, std::function<void(bool connected)> changed)
+        : QObject(window), changed_(std::move(changed)), connected_(QAccessible::isActive()) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        connected_ = active;
+        changed_(active);
+    }
+    bool connected() const { return connected_; }
+
+private:
+    std::function<void(bool connected)> changed_;
+    bool connected_;
+};
+
 }  // namespace
 
 void RunnerWindow::connect_pane_mouse() {
-    ok_button_->hide();
+    // A screen reader cannot be sure a key reaches the window, so it enters
+    // the line it typed by pressing OK: while one is connected the button stays.
+    auto* screen_reader = new ScreenReaderWatch(this, [this](bool connected) {
+        if (connected) ok_button_->show();
+        else if (input_->text().isEmpty()) ok_button_->hide();
+    });
+    ok_button_->setVisible(screen_reader->connected());
     ok_button_->setAccessibleName(QStringLiteral("OK"));
     connect(pane_, &OutputPane::word_clicked, this, &RunnerWindow::word_clicked);
     connect(pane_, &OutputPane::command_menu_requested, this, &RunnerWindow::command_menu_requested);
@@ -46,8 +75,8 @@ void RunnerWindow::connect_pane_mouse() {
     });
     // The OK button belongs to a line the mouse began; once that line is
     // entered or emptied it goes.
-    connect(input_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty()) ok_button_->hide();
+    connect(input_, &QLineEdit::textChanged, this, [this, screen_reader](const QString& text) {
+        if (text.isEmpty() && !screen_reader->connected()) ok_button_->hide();
     });
 }
 

@@ -3,6 +3,7 @@
 // Objects and characters offer pop-up menus, directions go at once, other
 // words join the input line, addresses open through the desktop, and an
 // adventure that switches the mouse off gets none of it.
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -222,6 +223,21 @@ TEST_F(MouseTest, AnEntryChosenIsTypedOrLeftInTheInputLine) {
         click_word(window, QStringLiteral("Bob"));
     }
     EXPECT_EQ(input(), QStringLiteral("Give Bob "));
+}
+
+// A screen reader enters what it typed with OK, so the button stays while
+// one is connected, and goes again (with an empty line) when it leaves.
+TEST_F(MouseTest, TheOkButtonStaysWhileAScreenReaderIsConnected) {
+    runner::RunnerWindow& window = open_mice();
+    ASSERT_TRUE(ok_button()->isHidden());
+    QAccessible::setActive(true);
+    EXPECT_FALSE(ok_button()->isHidden());
+    window.input_line()->setText(QStringLiteral("look"));
+    QTest::mouseClick(ok_button(), Qt::LeftButton);
+    EXPECT_TRUE(input().isEmpty());
+    EXPECT_FALSE(ok_button()->isHidden());
+    QAccessible::setActive(false);
+    EXPECT_TRUE(ok_button()->isHidden());
 }
 
 TEST_F(MouseTest, DirectionsGoAtOnceAndOtherWordsJoinTheInputLine) {
