@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv) {
     using namespace vortan::runner;
+    // Standard input is read through the stream's own buffer, so commands
+    // waiting in it are seen without asking the system (nothing here uses C stdio).
+    std::ios::sync_with_stdio(false);
 #ifdef VORTAN_WITH_WINDOW
     return run_runner_program(argc, argv, [argc, argv](const WindowProgramOptions& options) -> std::optional<int> {
         const std::string window = window_program_path(options.program_folder);

@@ -158,6 +158,7 @@ int run_runner_program(int argc, char** argv, const WindowOpener& open_window) {
     terminal.width = isatty(STDOUT_FILENO) ? terminal_width() : 80;
     terminal.seed = options.seed;
     terminal.input_ready = [] {
+        if (std::cin.rdbuf()->in_avail() > 0) return true;
         pollfd input{STDIN_FILENO, POLLIN, 0};
         return ::poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
     };
