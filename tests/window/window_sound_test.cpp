@@ -95,10 +95,11 @@ TEST_F(WindowTest, AMissingOrUnplayableSoundIsSilentForThePlayer) {
     ModalCounter dialogs;
     window.play_sound("missing.wav");
     window.play_sound("broken.wav");
-    // The player may report a damaged file a moment later.
+    // The player may report a damaged file a moment later (on a loaded
+    // machine, well after the play call): wait for that report, not for luck.
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 500 && window.sounds().tag(0) == "broken.wav") QTest::qWait(20);
+    while (waited.elapsed() < 5000 && window.sounds().tag(0) == "broken.wav") QTest::qWait(20);
     QTest::qWait(50);
     EXPECT_EQ(dialogs.opened, 0);
 }
